@@ -1,0 +1,61 @@
+// Dropping the hand on the table: the player's one bet of the round.
+#include "platform/twips.h"
+#include "platform/vbwidgets.h"
+#include "table/betcodes.h"
+#include "table/frmdicora.h"
+
+void frmDicora::lblBig_MouseDown(int, QPointF pos) {
+    CloseTalk();
+    if (handHoldsChips())
+        placeBet(lblBig, pos, QStringLiteral("B"));
+}
+
+void frmDicora::lblSmall_MouseDown(int, QPointF pos) {
+    CloseTalk();
+    if (handHoldsChips())
+        placeBet(lblSmall, pos, QStringLiteral("S"));
+}
+
+void frmDicora::lblN_MouseDown(int index, int, QPointF pos) {
+    CloseTalk();
+    if (handHoldsChips())
+        placeBet(lblN[index], pos, QStringLiteral("N%1").arg(index + 1));
+}
+
+void frmDicora::lblR_MouseDown(int index, int, QPointF pos) {
+    CloseTalk();
+    if (handHoldsChips())
+        placeBet(lblR[index], pos, QStringLiteral("R%1").arg(index + 1));
+}
+
+void frmDicora::imgMoney_MouseDown(int index, int, QPointF pos) {
+    CloseTalk();
+    if (!handHoldsChips())
+        return;
+    const VbImage* chip = imgMoney[index];
+    const QString code = chip->tag;
+    const VbLabel* area = areaOf(code);
+    if (area == nullptr)
+        return;
+    // The press point in the coordinates of the area under the chip.
+    const float areaLeft = static_cast<float>(area->x() * twips::PerPixel);
+    const float areaTop = static_cast<float>(area->y() * twips::PerPixel);
+    const QPointF inArea(chip->left() + static_cast<float>(pos.x()) - areaLeft,
+                         chip->top() + static_cast<float>(pos.y()) - areaTop);
+    placeBet(area, inArea, code);
+}
+
+void frmDicora::lblBlank_Click(int) { CloseTalk(); }
+
+void frmDicora::placeBet(const VbLabel* area, QPointF pos, const QString& code) {
+    VbImage* chip = imgMoney[0];
+    chip->moveTwips(FindX(area, static_cast<float>(pos.x())),
+                    FindY(area, static_cast<float>(pos.y())));
+    chip->setToolTip(QStringLiteral("玩家：X%1").arg(HandMoney / 100));
+    chip->tag = code;
+    chip->show();
+    Stake[0] = HandMoney;
+    HandMoney = 0;
+    lblHandMoney->setCaption(QStringLiteral("$0"));
+    setMousePointer(ArrowCursor);
+}

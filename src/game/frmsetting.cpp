@@ -1,0 +1,100 @@
+#include "game/frmsetting.h"
+
+#include "game/mdldicora.h"
+#include "game/startup.h"
+#include "platform/fonts.h"
+#include "platform/pictures.h"
+#include "platform/twips.h"
+#include "table/frmdicora.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+frmSetting::frmSetting(mdlDicora& game, QWidget* parent) : QWidget(parent), game_(game) {
+    // A title bar without a close, minimise or maximise button: "確定" is the only way on.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("請於800X600的解像度下執行"));
+    setWindowIcon(pictures::settingIcon());
+    setAccessibleName(windowTitle());
+    setFont(fonts::ming(9));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(twips::toPx(2880), twips::toPx(870));
+
+    hsbHowPeople = new QScrollBar(Qt::Horizontal, this);
+    hsbHowPeople->setGeometry(twips::rect(240, 120, 2415, 255));
+    hsbHowPeople->setRange(0, 6);
+    hsbHowPeople->setSingleStep(1);
+    hsbHowPeople->setPageStep(2);
+    hsbHowPeople->setValue(3);
+    hsbHowPeople->setAccessibleName(QStringLiteral("陪賭人數"));
+
+    lblHowPeople = new QLabel(QStringLiteral("陪賭人數：3"), this);
+    lblHowPeople->setGeometry(twips::rect(240, 480, 1455, 255));
+    lblHowPeople->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette labelPal = lblHowPeople->palette();
+    labelPal.setColor(QPalette::Window, Qt::black);
+    labelPal.setColor(QPalette::WindowText, QColor(192, 255, 255));
+    lblHowPeople->setPalette(labelPal);
+    lblHowPeople->setAutoFillBackground(true);
+    lblHowPeople->setAccessibleName(QStringLiteral("陪賭人數"));
+
+    cmdOK = new QPushButton(QStringLiteral("確定"), this);
+    cmdOK->setGeometry(twips::rect(1800, 480, 855, 255));
+    cmdOK->setAccessibleName(QStringLiteral("確定"));
+
+    connect(hsbHowPeople, &QScrollBar::valueChanged, this, &frmSetting::hsbHowPeople_Change);
+    connect(hsbHowPeople, &QScrollBar::sliderMoved, this, &frmSetting::hsbHowPeople_Scroll);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    Form_Load();
+}
+
+void frmSetting::Form_Load() { game_.HowPeople = 3; }
+
+void frmSetting::hsbHowPeople_Change() {
+    game_.HowPeople = static_cast<std::int16_t>(hsbHowPeople->value());
+    lblHowPeople->setText(QStringLiteral("陪賭人數：%1").arg(game_.HowPeople));
+}
+
+void frmSetting::hsbHowPeople_Scroll() {
+    // While the thumb is dragged the label follows it.
+    game_.HowPeople = static_cast<std::int16_t>(hsbHowPeople->sliderPosition());
+    lblHowPeople->setText(QStringLiteral("陪賭人數：%1").arg(game_.HowPeople));
+}
+
+QWidget* frmSetting::cmdOK_Click() {
+    if (confirmed_)
+        return nullptr;
+    confirmed_ = true;
+    game_.seatCast();
+    QWidget* table = openTable(game_);
+    close();
+    deleteLater();
+    return table;
+}
+
+void frmSetting::closeEvent(QCloseEvent* event) {
+    // A close request from the window manager is ignored until the choice is confirmed.
+    if (confirmed_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmSetting::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}

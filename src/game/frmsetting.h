@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+struct mdlDicora;
+
+// The dialog of a fresh game: how many computer gamblers sit at the table, 0 to 6.
+class frmSetting : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSetting(mdlDicora& game, QWidget* parent = nullptr);
+
+    QScrollBar* hsbHowPeople = nullptr;
+    QLabel* lblHowPeople = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+    void Form_Load();
+    void hsbHowPeople_Change();
+    void hsbHowPeople_Scroll();
+    // Seats the cast, opens the table and closes the dialog; returns the table.
+    QWidget* cmdOK_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    mdlDicora& game_;
+    bool confirmed_ = false;
+    bool centred_ = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "betting/wallet.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct mdlDicora;
+
+// Dicora.dat: little-endian, 12 bytes for the player and the count of computer gamblers, then
+// 12 bytes a seat.
+struct SaveSeat {
+    std::int16_t rosterIndex = 0;
+    std::int32_t money = 0;
+    std::int32_t debt = 0;
+    std::int16_t active = 0;
+    bool operator==(const SaveSeat&) const = default;
+};
+
+struct SaveData {
+    std::int32_t money = 0;
+    std::array<std::int16_t, 3> chips{};
+    std::vector<SaveSeat> seats; // HowPeople of them
+    bool operator==(const SaveData&) const = default;
+};
+
+inline const QString SaveFileName = QStringLiteral("Dicora.dat");
+
+QByteArray encodeSave(const SaveData& save);
+
+// Reads a save; nullopt for a file that is damaged or not a save of this game (too short for
+// its count, a count outside 0 to 6, a roster index outside 0 to 19 or repeated, an Active flag
+// other than -1 or 0, negative money, debt or chips, a seated gambler with no money, or the
+// player's money not the value of the chips). Bytes after the seats are ignored.
+std::optional<SaveData> decodeSave(QByteArrayView bytes);
+
+// What the save writer takes from the game; chip counts come from the wallet, which must
+// already fit in 16 bits.
+SaveData captureSave(const mdlDicora& game, const Wallet& wallet);
+
+// The loader: HowPeople, the player's money, SavedChips, CastOrder and the seats, each seat a
+// copy of its roster entry with the saved money, debt and Active flag.
+void applySave(mdlDicora& game, const SaveData& save);
+
+// The directory that holds the save: appDir when a file can be written there, else the
+// per-user data directory of the game.
+QString saveDirectory(const QString& appDir);
+
+// Writes atomically: a failed or interrupted write leaves the previous save whole.
+bool writeSaveFile(const QString& path, const QByteArray& bytes);
+std::optional<SaveData> readSaveFile(const QString& path);

@@ -1,0 +1,41 @@
+#include "game/mdldicora.h"
+#include "game/startup.h"
+#include "platform/randomsource.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool displayAvailable() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!displayAvailable()) {
+        std::fputs("dicora: no display found; start it on a desktop, or without one as: "
+                   "xvfb-run -a build/dicora\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Dicora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Dicora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    TimeSeededRandom random;
+    mdlDicora game(random);
+    game.endProgram = [] { QCoreApplication::exit(0); };
+    Main(game, QCoreApplication::applicationDirPath());
+    return app.exec();
+}

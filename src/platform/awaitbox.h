@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+// The game's message boxes: modal, titled "骰局", no icon. Awaiting one keeps the main loop
+// running; the result is the button the player pressed.
+namespace awaitbox {
+
+QCoro::Task<QMessageBox::StandardButton> ok(QWidget* parent, const QString& text);
+// Yes and No, Yes the default.
+QCoro::Task<QMessageBox::StandardButton> yesNo(QWidget* parent, const QString& text);
+
+} // namespace awaitbox

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+// The table's two Chinese faces, the Windows names first and the free Debian look-alikes after.
+namespace fonts {
+
+QFont kai(double points);  // 標楷體
+QFont ming(double points); // 新細明體
+
+} // namespace fonts

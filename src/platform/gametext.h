@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Game texts break lines with a lone carriage return; widgets want a line feed.
+inline QString displayText(QString text) {
+    text.replace(QChar(13), QChar(10));
+    return text;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <cmath>
+
+// The game lays its windows out in twips; Qt places widgets in device-independent pixels and
+// scales those on high-DPI screens itself.
+namespace twips {
+
+constexpr int PerPixel = 15;
+
+constexpr int toPx(double tw) { return static_cast<int>(std::lround(tw / PerPixel)); }
+constexpr double fromPx(double px) { return px * PerPixel; }
+
+inline QRect rect(double left, double top, double width, double height) {
+    return QRect(toPx(left), toPx(top), toPx(width), toPx(height));
+}
+
+inline QPointF pointFromPx(const QPointF& p) { return QPointF(fromPx(p.x()), fromPx(p.y())); }
+
+// A font size in points at the 96 dots per inch the twip layout assumes, as a pixel size.
+constexpr int pointsToPx(double pt) { return static_cast<int>(std::lround(pt * 96.0 / 72.0)); }
+
+} // namespace twips

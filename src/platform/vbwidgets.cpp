@@ -1,0 +1,186 @@
+#include "platform/vbwidgets.h"
+
+#include "platform/gametext.h"
+#include "platform/twips.h"
+
+#include <QMouseEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+
+int mouseButtonValue(const QMouseEvent* event) {
+    const Qt::MouseButtons held = event->buttons() | event->button();
+    int value = 0;
+    if (held & Qt::LeftButton)
+        value |= 1;
+    if (held & Qt::RightButton)
+        value |= 2;
+    if (held & Qt::MiddleButton)
+        value |= 4;
+    return value;
+}
+
+VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+void VbLabel::setCaption(const QString& caption) {
+    caption_ = caption;
+    setText(displayText(caption));
+}
+
+void VbLabel::setBackground(const QColor& color) {
+    QPalette pal = palette();
+    if (color.isValid()) {
+        pal.setColor(QPalette::Window, color);
+        setAutoFillBackground(true);
+    } else {
+        setAutoFillBackground(false);
+    }
+    setPalette(pal);
+}
+
+void VbLabel::setTextColor(const QColor& color) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+void VbLabel::setBorder(bool border) {
+    border_ = border;
+    const int margin = border ? 1 : 0;
+    setContentsMargins(margin, margin, margin, margin);
+    update();
+}
+
+void VbLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    event->accept();
+    emit mouseDown(mouseButtonValue(event), twips::pointFromPx(event->position()));
+}
+
+void VbLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool inside = rect().contains(event->position().toPoint());
+    if (pressed_ && event->buttons() == Qt::NoButton) {
+        pressed_ = false;
+        if (inside)
+            emit clicked();
+    }
+}
+
+namespace {
+
+bool hasWideCharacters(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x2E80)
+            return true;
+    return false;
+}
+
+// Splits a caption into the lines drawn: at every line break, and where a line of Chinese
+// text is wider than the label, between two characters. Latin words are never split.
+QStringList wrapLines(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QChar(10))) {
+        if (metrics.horizontalAdvance(paragraph) <= width || !hasWideCharacters(paragraph)) {
+            lines << paragraph;
+            continue;
+        }
+        QString line;
+        for (const QChar c : paragraph) {
+            if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > width) {
+                lines << line;
+                line.clear();
+            }
+            line += c;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+void VbLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    const QFontMetrics metrics(font());
+    // Lines are one em apart, as the classic label draws them, so a tall narrow area holds
+    // a two-character caption one above the other.
+    const int em = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
+    const int lineHeight = std::max(em, metrics.ascent() + metrics.descent() - em / 3);
+    const int baselineShift = (lineHeight - (metrics.ascent() + metrics.descent())) / 2;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setClipRect(inner);
+    int y = inner.top();
+    for (const QString& line : wrapLines(text(), metrics, inner.width())) {
+        int x = inner.left();
+        if (alignment() & Qt::AlignHCenter)
+            x += (inner.width() - metrics.horizontalAdvance(line)) / 2;
+        painter.drawText(x, y + baselineShift + metrics.ascent(), line);
+        y += lineHeight;
+    }
+    if (border_) {
+        painter.setClipping(false);
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+VbImage::VbImage(QWidget* parent) : QWidget(parent) {}
+
+void VbImage::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void VbImage::setStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+void VbImage::setBorder(bool border) {
+    border_ = border;
+    update();
+}
+
+void VbImage::moveTwips(float left, float top) {
+    left_ = left;
+    top_ = top;
+    place();
+}
+
+void VbImage::setSizeTwips(float width, float height) {
+    width_ = width;
+    height_ = height;
+    place();
+}
+
+void VbImage::place() { setGeometry(twips::rect(left_, top_, width_, height_)); }
+
+void VbImage::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    emit mouseDown(mouseButtonValue(event), twips::pointFromPx(event->position()));
+}
+
+void VbImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Nearest-neighbour scaling keeps the small pictures crisp on high-DPI screens.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (!picture_.isNull()) {
+        if (stretch_) {
+            painter.drawPixmap(rect(), picture_);
+        } else {
+            const QSizeF natural = picture_.deviceIndependentSize();
+            painter.drawPixmap(QRectF(QPointF(0, 0), natural), picture_, picture_.rect());
+        }
+    }
+    if (border_) {
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}

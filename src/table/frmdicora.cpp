@@ -1,0 +1,191 @@
+#include "table/frmdicora.h"
+
+#include "game/mdldicora.h"
+#include "platform/fonts.h"
+#include "platform/pictures.h"
+#include "platform/randomsource.h"
+#include "platform/twips.h"
+#include "platform/vbwidgets.h"
+#include "table/betcodes.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <qcoro/qcorosignal.h>
+
+frmDicora::frmDicora(mdlDicora& game, QWidget* parent) : QWidget(parent), game(game) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("骰局 V1.0"));
+    setWindowIcon(pictures::tableIcon());
+    setAccessibleName(QStringLiteral("骰局"));
+    setFont(fonts::ming(9));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setClientHeight(FullHeight);
+    buildControls();
+    connectHandlers();
+    Form_Load();
+}
+
+frmDicora::~frmDicora() = default;
+
+void frmDicora::Form_Load() {
+    game.rnd.seedFromTimeOfDay();
+    setClientHeight(TableOnlyHeight);
+    if (game.Resumed == True) {
+        for (int i = 0; i < 3; ++i)
+            wallet.count[i] = game.SavedChips[i];
+    } else {
+        wallet.count = {20, 8, 0};
+    }
+    TotalMoney(0);
+    if (game.HowPeople >= 2)
+        ChipSpacing = static_cast<float>(ClientWidth) / static_cast<float>(game.HowPeople - 1);
+}
+
+void frmDicora::setClientHeight(int twipsHeight) {
+    setFixedSize(twips::toPx(ClientWidth), twips::toPx(twipsHeight));
+}
+
+int frmDicora::clientHeight() const { return height() * twips::PerPixel; }
+
+void frmDicora::cmdTurn() {
+    for (QPushButton* button : {cmdHelp, cmdGameStart, cmdOpen, cmdAINow, cmdAIMoney})
+        button->setVisible(button->isHidden());
+}
+
+void frmDicora::setMousePointer(std::int16_t setting) {
+    mousePointer_ = setting;
+    if (setting == ChipCursor)
+        setCursor(pictures::chipCursor());
+    else
+        unsetCursor();
+}
+
+void frmDicora::Form_QueryUnload() {
+    if (Ended)
+        return;
+    Ended = true;
+    tmrMoveXY->stop();
+    tmrShowRnd->stop();
+    emit programEnded();
+}
+
+void frmDicora::closeEvent(QCloseEvent* event) {
+    Form_QueryUnload();
+    event->accept();
+}
+
+void frmDicora::mousePressEvent(QMouseEvent* event) {
+    // Presses on the background, and on disabled buttons, land here.
+    Form_MouseDown();
+    event->accept();
+}
+
+void frmDicora::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+float frmDicora::FindX(const VbLabel* area, float x) const {
+    return betcodes::place(static_cast<float>(area->x() * twips::PerPixel),
+                           static_cast<float>(area->width() * twips::PerPixel), x);
+}
+
+float frmDicora::FindY(const VbLabel* area, float y) const {
+    return betcodes::place(static_cast<float>(area->y() * twips::PerPixel),
+                           static_cast<float>(area->height() * twips::PerPixel), y);
+}
+
+QString frmDicora::BuyWhat(std::int16_t seat) const {
+    return ::BuyWhat(game.Players[seat].Name, imgMoney[seat]->tag, Stake[seat]);
+}
+
+VbLabel* frmDicora::areaOf(const QString& code) const {
+    const QChar kind = betcodes::kind(code);
+    const int k = betcodes::number(code);
+    if (kind == u'B')
+        return lblBig;
+    if (kind == u'S')
+        return lblSmall;
+    if (k >= 1 && k <= 6) {
+        if (kind == u'N')
+            return lblN[k - 1];
+        if (kind == u'R')
+            return lblR[k - 1];
+    }
+    return nullptr;
+}
+
+QCoro::Task<> frmDicora::waitMoveDone() {
+    while (MoveDone == 0 && !Ended)
+        co_await qCoro(this, &frmDicora::moveDone);
+}
+
+QCoro::Task<> frmDicora::waitRollDone() {
+    while (RollDone == 0 && !Ended)
+        co_await qCoro(this, &frmDicora::rollDone);
+}
+
+QCoro::Task<> frmDicora::waitTalkClosed() {
+    while (Speaking() == True && !Ended)
+        co_await qCoro(this, &frmDicora::talkClosed);
+}
+
+void frmDicora::connectHandlers() {
+    // Coroutine handlers run until their first wait and then go on from Qt's main loop.
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    connect(cmdGameStart, &QPushButton::clicked, this, [this] { cmdGameStart_Click(); });
+    connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
+    connect(cmdAINow, &QPushButton::clicked, this, [this] { cmdAINow_Click(); });
+    connect(cmdAIMoney, &QPushButton::clicked, this, [this] { cmdAIMoney_Click(); });
+    for (QPushButton* button : {cmdGameStart, cmdOpen, cmdAINow, cmdAIMoney})
+        connect(button, &QPushButton::pressed, this, &frmDicora::CloseTalk);
+    connect(tmrMoveXY, &QTimer::timeout, this, &frmDicora::tmrMoveXY_Timer);
+    connect(tmrShowRnd, &QTimer::timeout, this, &frmDicora::tmrShowRnd_Timer);
+
+    const auto closeOnly = [this](VbLabel* label) {
+        connect(label, &VbLabel::mouseDown, this, &frmDicora::CloseTalk);
+    };
+    closeOnly(lblState);
+    closeOnly(lblHandMoney);
+    closeOnly(lblTotalMoney);
+    closeOnly(lblMsg);
+    for (VbLabel* label : lblDisplay)
+        closeOnly(label);
+    for (VbLabel* label : lblMoneyX)
+        closeOnly(label);
+    connect(imgMsg, &VbImage::mouseDown, this, &frmDicora::CloseTalk);
+
+    for (int i = 0; i < 3; ++i)
+        connect(lblMoney[i], &VbLabel::mouseDown, this,
+                [this, i](int button, QPointF) { lblMoney_MouseDown(i, button); });
+    connect(lblBig, &VbLabel::mouseDown, this, &frmDicora::lblBig_MouseDown);
+    connect(lblSmall, &VbLabel::mouseDown, this, &frmDicora::lblSmall_MouseDown);
+    for (int i = 0; i < 6; ++i) {
+        connect(lblN[i], &VbLabel::mouseDown, this,
+                [this, i](int button, QPointF pos) { lblN_MouseDown(i, button, pos); });
+        connect(lblR[i], &VbLabel::mouseDown, this,
+                [this, i](int button, QPointF pos) { lblR_MouseDown(i, button, pos); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        // A press on a strip does nothing; only a whole click closes the panel.
+        connect(lblBlank[i], &VbLabel::clicked, this, [this, i] { lblBlank_Click(i); });
+    }
+    for (int i = 0; i < 7; ++i)
+        connect(imgMoney[i], &VbImage::mouseDown, this,
+                [this, i](int button, QPointF pos) { imgMoney_MouseDown(i, button, pos); });
+}

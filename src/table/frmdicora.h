@@ -1,0 +1,162 @@
+#pragma once
+
+#include "betting/wallet.h"
+#include "table/settlement.h"
+
+#include <QPointF>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <qcoro/qcorotask.h>
+
+class QPushButton;
+class QTimer;
+class VbImage;
+class VbLabel;
+class frmHelp;
+struct mdlDicora;
+
+// The table: the green betting areas, the side panel with the buttons, dice and the chip
+// wallet, and the speech row below. It owns the state of the round being played.
+class frmDicora : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 6840;
+    static constexpr int FullHeight = 6060;      // with the speech row
+    static constexpr int TableOnlyHeight = 4545; // the speech row cut off
+    static constexpr std::int16_t ArrowCursor = 1;
+    static constexpr std::int16_t ChipCursor = 99;
+
+    explicit frmDicora(mdlDicora& game, QWidget* parent = nullptr);
+    ~frmDicora() override;
+
+    mdlDicora& game;
+
+    // --- Members of the round ---
+    std::int16_t HandMoney = 0;
+    DiceRoll Dice{};
+    std::int16_t RollDone = 0;
+    std::array<std::int16_t, 11> Stake{};
+    float StepX = 0, StepY = 0;
+    std::int16_t MoveIndex = 0;
+    std::int16_t MoveDone = 0;
+    float ChipSpacing = 0;
+    std::int16_t MoveTicks = 0;
+    std::int16_t RollTicks = 0;
+    // The chip counts of the wallet (what the count labels show).
+    Wallet wallet;
+    // Set once the window has been closed: the program is over and no waiting step goes on.
+    bool Ended = false;
+
+    // --- Controls ---
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdGameStart = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    QPushButton* cmdAINow = nullptr;
+    QPushButton* cmdAIMoney = nullptr;
+    QTimer* tmrMoveXY = nullptr;
+    QTimer* tmrShowRnd = nullptr;
+    VbLabel* lblState = nullptr;
+    std::array<VbLabel*, 3> lblDisplay{};
+    VbLabel* lblHandMoney = nullptr;
+    VbLabel* lblTotalMoney = nullptr;
+    std::array<VbLabel*, 3> lblMoney{};  // $100, $1000, $10000
+    std::array<VbLabel*, 3> lblMoneyX{}; // their counts
+    VbLabel* lblBig = nullptr;
+    VbLabel* lblSmall = nullptr;
+    std::array<VbLabel*, 6> lblN{};
+    std::array<VbLabel*, 6> lblR{};
+    std::array<VbLabel*, 2> lblBlank{};
+    std::array<VbImage*, 7> imgMoney{}; // the chip of each seat, 0 the player's
+    VbLabel* lblMsg = nullptr;
+    VbImage* imgMsg = nullptr;
+
+    // --- Window ---
+    void Form_Load();
+    void Form_QueryUnload();
+    void setClientHeight(int twipsHeight);
+    int clientHeight() const; // in twips
+    void cmdTurn();
+    // The cursor setting: 99 while the hand holds chips, 1 (the arrow) otherwise.
+    std::int16_t MousePointer() const { return mousePointer_; }
+    void setMousePointer(std::int16_t setting);
+    bool handHoldsChips() const { return mousePointer_ == ChipCursor; }
+
+    // --- Bet codes and geometry ---
+    float FindX(const VbLabel* area, float x) const;
+    float FindY(const VbLabel* area, float y) const;
+    QString BuyWhat(std::int16_t seat) const;
+    VbLabel* areaOf(const QString& code) const;
+
+    // --- Settlement ---
+    void CheckWin(std::int16_t seat);
+    std::int32_t TotalMoney(std::int16_t seat);
+    void showWallet();
+
+    // --- Round flow ---
+    QCoro::Task<> cmdGameStart_Click();
+    QCoro::Task<> cmdOpen_Click();
+    void tmrShowRnd_Timer();
+    // Writes the save after a round; tells the player when it cannot.
+    QCoro::Task<> saveGame();
+
+    // --- Wallet, hand and the player's bet ---
+    QCoro::Task<> lblMoney_MouseDown(int index, int button);
+    void lblBig_MouseDown(int button, QPointF pos);
+    void lblSmall_MouseDown(int button, QPointF pos);
+    void lblN_MouseDown(int index, int button, QPointF pos);
+    void lblR_MouseDown(int index, int button, QPointF pos);
+    void imgMoney_MouseDown(int index, int button, QPointF pos);
+    void lblBlank_Click(int index);
+    void placeBet(const VbLabel* area, QPointF pos, const QString& code);
+
+    // --- Computer gamblers ---
+    void ComPlay(std::int16_t seat);
+    void MoveXY(float startLeft, float startTop, float targetLeft, float targetTop,
+                std::int16_t index);
+    void tmrMoveXY_Timer();
+    void ComTalk(std::int16_t seat);
+    void MsgScr(std::int16_t seat, std::int16_t lineNo);
+    void MsgShow(std::int16_t visible);
+    std::int16_t Speaking() const;
+    void CloseTalk();
+    QCoro::Task<> LendMoney(std::int16_t seat);
+    QCoro::Task<std::int16_t> CanYouLendMoney(std::int16_t seat);
+    QCoro::Task<> ReturnMoney(std::int16_t seat);
+
+    // --- Listings ---
+    QString betListing() const;
+    QString wealthListing() const;
+    QCoro::Task<> cmdAINow_Click();
+    QCoro::Task<> cmdAIMoney_Click();
+
+    // --- Help ---
+    void cmdHelp_Click();
+
+    // --- Presses that only close the speech panel ---
+    void Form_MouseDown() { CloseTalk(); }
+
+signals:
+    void moveDone();
+    void rollDone();
+    void talkClosed();
+    void programEnded();
+    // A round handler has run to its end (tests and benchmarks wait for it).
+    void roundStepFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    QCoro::Task<> waitMoveDone();
+    QCoro::Task<> waitRollDone();
+    QCoro::Task<> waitTalkClosed();
+
+    std::int16_t mousePointer_ = ArrowCursor;
+    bool centred_ = false;
+    frmHelp* help_ = nullptr;
+};

@@ -1,0 +1,143 @@
+// A round: "開始" draws the hidden dice and lets the computer gamblers bet; "開骰" throws,
+// settles, lets the gamblers talk, repay and borrow, and saves.
+#include "game/mdldicora.h"
+#include "game/savefile.h"
+#include "platform/awaitbox.h"
+#include "platform/randomsource.h"
+#include "platform/vbwidgets.h"
+#include "table/betcodes.h"
+#include "table/frmdicora.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr std::int32_t BankLimit = 100000000;
+}
+
+QCoro::Task<> frmDicora::cmdGameStart_Click() {
+    cmdGameStart->setEnabled(false);
+    cmdTurn();
+    for (int i = 0; i < 3; ++i) {
+        Dice[i] = static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1);
+        lblDisplay[i]->setCaption(QStringLiteral("？"));
+    }
+    const int count = game.HowPeople;
+    for (int seat = 1; seat <= count; ++seat) {
+        if (!game.Players[seat].seated())
+            continue;
+        ComPlay(static_cast<std::int16_t>(seat));
+        co_await waitMoveDone();
+        if (Ended)
+            co_return;
+    }
+    lblState->setCaption(QStringLiteral("電腦下注完畢："));
+    cmdOpen->setEnabled(true);
+    cmdAINow->setEnabled(true);
+    cmdAIMoney->setEnabled(true);
+    cmdTurn();
+    emit roundStepFinished();
+}
+
+QCoro::Task<> frmDicora::cmdOpen_Click() {
+    if (handHoldsChips()) {
+        co_await awaitbox::ok(this, QStringLiteral("請先放下手上之籌碼！"));
+        co_return;
+    }
+    if (imgMoney[0]->isHidden()) {
+        co_await awaitbox::ok(this, QStringLiteral("請先下注！"));
+        co_return;
+    }
+    for (QPushButton* button : {cmdOpen, cmdAINow, cmdAIMoney, cmdHelp})
+        button->setEnabled(false);
+
+    RollDone = False;
+    tmrShowRnd->start();
+    co_await waitRollDone();
+    if (Ended)
+        co_return;
+    for (int i = 0; i < 3; ++i)
+        lblDisplay[i]->setCaption(DrawCN(Dice[i]));
+
+    const int count = game.HowPeople;
+    for (int seat = 1; seat <= count; ++seat) {
+        CheckWin(static_cast<std::int16_t>(seat));
+        game.Players[seat].Money = TotalMoney(static_cast<std::int16_t>(seat));
+    }
+
+    setClientHeight(FullHeight);
+    lblState->setCaption(QStringLiteral("電腦說話中："));
+    for (int seat = 1; seat <= count; ++seat) {
+        Gambler& gambler = game.Players[seat];
+        if (!gambler.seated())
+            continue;
+        ComTalk(static_cast<std::int16_t>(seat));
+        co_await waitTalkClosed();
+        if (Ended)
+            co_return;
+        if (gambler.Debt != 0 && gambler.Debt < gambler.Money) {
+            co_await ReturnMoney(static_cast<std::int16_t>(seat));
+            if (Ended)
+                co_return;
+        }
+    }
+    setClientHeight(TableOnlyHeight);
+
+    CheckWin(0);
+    game.Players[0].Money = TotalMoney(0);
+
+    for (int seat = 0; seat <= count; ++seat) {
+        const Gambler& gambler = game.Players[seat];
+        if (gambler.Money != 0 || !gambler.seated())
+            continue;
+        setClientHeight(FullHeight);
+        co_await LendMoney(static_cast<std::int16_t>(seat));
+        if (Ended)
+            co_return;
+        co_await waitTalkClosed();
+        if (Ended)
+            co_return;
+    }
+    setClientHeight(TableOnlyHeight);
+
+    for (int seat = 0; seat <= count; ++seat)
+        imgMoney[seat]->hide();
+    cmdGameStart->setEnabled(true);
+    cmdHelp->setEnabled(true);
+
+    const std::int32_t money = game.Players[0].Money;
+    if (money <= 0 || money >= BankLimit) {
+        co_await awaitbox::ok(this, money <= 0
+                                        ? QStringLiteral("你已輸光了")
+                                        : QStringLiteral("你已破台了，在V3.0版時會加入破台畫面的"));
+        close();
+        co_return;
+    }
+    co_await saveGame();
+    emit roundStepFinished();
+}
+
+void frmDicora::tmrShowRnd_Timer() {
+    ++RollTicks;
+    if (RollTicks < 30) {
+        for (int i = 0; i < 3; ++i)
+            lblDisplay[i]->setCaption(
+                DrawCN(static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1)));
+        return;
+    }
+    RollDone = True;
+    RollTicks = 0;
+    tmrShowRnd->stop();
+    emit rollDone();
+}
+
+QCoro::Task<> frmDicora::saveGame() {
+    fitCountsToSixteenBits(wallet);
+    showWallet();
+    for (int i = 0; i < 3; ++i)
+        game.SavedChips[i] = static_cast<std::int16_t>(wallet.count[i]);
+    const QString path = QDir(game.SaveDir).filePath(SaveFileName);
+    if (!writeSaveFile(path, encodeSave(captureSave(game, wallet))))
+        co_await awaitbox::ok(this, QStringLiteral("未能儲存進度！"));
+}

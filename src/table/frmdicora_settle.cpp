@@ -1,0 +1,33 @@
+// Settling a seat's bet against the dice, and paying the player's winnings into the wallet.
+#include "game/mdldicora.h"
+#include "platform/vbwidgets.h"
+#include "table/frmdicora.h"
+
+void frmDicora::CheckWin(std::int16_t seat) {
+    const Payout payout = settleBet(imgMoney[seat]->tag, Dice, Stake[seat]);
+    if (seat == 0) {
+        lblState->setCaption(payout.won()
+                                 ? QStringLiteral("你賺了$%1").arg(payout.amount - Stake[0])
+                                 : QStringLiteral("你輸了$%1").arg(Stake[0]));
+    }
+    game.Players[seat].Winnings = payout.amount;
+    imgMoney[seat]->tag.clear();
+    imgMoney[seat]->setToolTip(QString());
+    Stake[seat] = 0;
+}
+
+std::int32_t frmDicora::TotalMoney(std::int16_t seat) {
+    const Gambler& gambler = game.Players[seat];
+    const std::int32_t total = boundedTotal(gambler.Money, gambler.Winnings);
+    if (seat != 0)
+        return total;
+    lblTotalMoney->setCaption(QStringLiteral("$%1").arg(total));
+    payIn(wallet, gambler.Winnings);
+    showWallet();
+    return total;
+}
+
+void frmDicora::showWallet() {
+    for (int i = 0; i < 3; ++i)
+        lblMoneyX[i]->setCaption(QStringLiteral("X%1").arg(wallet.count[i]));
+}

@@ -1,0 +1,97 @@
+#include "support/tablefixture.h"
+
+#include "game/roster.h"
+#include "platform/pace.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTest>
+
+TableFixture::TableFixture(int howPeople, std::array<std::int16_t, 10> cast) {
+    pace::setSpeedUp(50);
+    game.Characters = rosterCharacters();
+    game.CastOrder = cast;
+    game.HowPeople = static_cast<std::int16_t>(howPeople);
+    game.SaveDir = saveDir.path();
+    game.AppDir = saveDir.path() + QDir::separator();
+    game.seatCast();
+    openTable();
+}
+
+TableFixture::TableFixture(Deferred) {
+    pace::setSpeedUp(50);
+    game.Characters = rosterCharacters();
+    game.SaveDir = saveDir.path();
+    game.AppDir = saveDir.path() + QDir::separator();
+}
+
+TableFixture::~TableFixture() {
+    while (QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        box->done(QMessageBox::No);
+    table.reset();
+}
+
+void TableFixture::openTable() {
+    table = std::make_unique<frmDicora>(game);
+    table->show();
+    QTest::qWaitForWindowExposed(table.get());
+}
+
+QString TableFixture::savePath() const { return QDir(saveDir.path()).filePath("Dicora.dat"); }
+
+void pressOn(QWidget* widget, Qt::MouseButton button, QPoint at) {
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    QTest::mousePress(widget, button, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, button, Qt::NoModifier, at);
+}
+
+void clickOn(QWidget* widget, Qt::MouseButton button) { QTest::mouseClick(widget, button); }
+
+QMessageBox* openBox(int timeoutMs) {
+    QMessageBox* box = nullptr;
+    waitUntil(
+        [&] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                        box = b;
+                        break;
+                    }
+                }
+            }
+            return box != nullptr;
+        },
+        timeoutMs);
+    return box;
+}
+
+QString answerBox(QMessageBox::StandardButton button) {
+    QMessageBox* box = openBox();
+    if (!box)
+        return {};
+    const QVariant gameText = box->property("gameText");
+    const QString text = gameText.isValid() ? gameText.toString() : box->text();
+    QAbstractButton* b = box->button(button);
+    if (b)
+        b->click();
+    else
+        box->done(button);
+    QCoreApplication::processEvents();
+    return text;
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+    }
+    return true;
+}

@@ -1,0 +1,9 @@
+// The twenty player portraits (90 x 90, head and shoulders).
+#pragma once
+
+#include <QImage>
+
+constexpr int kPortraitCount = 20;
+
+// Returns a 90 x 90 RGB32 image of portrait `index` (0..19).
+QImage drawPortrait(int index);
