@@ -82,6 +82,12 @@ void frmDicora::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool frmDicora::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        CloseTalk(); // cmdGameStart_MouseDown, cmdOpen_MouseDown, cmdAINow_MouseDown, ...
+    return QWidget::eventFilter(watched, event);
+}
+
 void frmDicora::mousePressEvent(QMouseEvent* event) {
     // Presses on the background, and on disabled buttons, land here.
     Form_MouseDown();
@@ -153,7 +159,7 @@ void frmDicora::connectHandlers() {
     connect(cmdAINow, &QPushButton::clicked, this, [this] { cmdAINow_Click(); });
     connect(cmdAIMoney, &QPushButton::clicked, this, [this] { cmdAIMoney_Click(); });
     for (QPushButton* button : {cmdGameStart, cmdOpen, cmdAINow, cmdAIMoney})
-        connect(button, &QPushButton::pressed, this, &frmDicora::CloseTalk);
+        button->installEventFilter(this);
     connect(tmrMoveXY, &QTimer::timeout, this, &frmDicora::tmrMoveXY_Timer);
     connect(tmrShowRnd, &QTimer::timeout, this, &frmDicora::tmrShowRnd_Timer);
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 TableFixture::TableFixture(int howPeople, std::array<std::int16_t, 10> cast) {
     pace::setSpeedUp(50);
@@ -45,8 +46,13 @@ QString TableFixture::savePath() const { return QDir(saveDir.path()).filePath("D
 void pressOn(QWidget* widget, Qt::MouseButton button, QPoint at) {
     if (at == QPoint(-1, -1))
         at = widget->rect().center();
-    QTest::mousePress(widget, button, Qt::NoModifier, at);
-    QTest::mouseRelease(widget, button, Qt::NoModifier, at);
+    // Through the window, as the window system delivers a press: the widget under the point
+    // gets it, or its parent when the widget is disabled.
+    QWidget* top = widget->window();
+    QWindow* window = top->windowHandle();
+    const QPoint inWindow = widget->mapTo(top, at);
+    QTest::mousePress(window, button, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(window, button, Qt::NoModifier, inWindow);
 }
 
 void clickOn(QWidget* widget, Qt::MouseButton button) { QTest::mouseClick(widget, button); }
