@@ -12,13 +12,6 @@ namespace {
 
 constexpr double kHatchAngle = -55; // right-handed diagonal, lower left to upper right
 
-QPointF ctrlThrough(QPointF a, QPointF apex, QPointF b) { return apex * 2 - (a + b) / 2; }
-
-QPainterPath curveThrough(QPointF a, QPointF apex, QPointF b)
-{
-    return quadPath(a, ctrlThrough(a, apex, b), b);
-}
-
 // Horizontal white-to-shadow gradient for multiply shading in colour mode.
 QBrush sideShadow(double x0, double x1, QColor shadow)
 {
@@ -507,10 +500,10 @@ void drawStubble(Sketch& s, const Head& h, double density)
     // keep the lips themselves clean
     area = area.subtracted(ellipsePath(h.mouth() + QPointF(0, 0.6), h.w * 0.3, 1.6));
     if (s.colour())
-        s.multiply(area, QColor(205, 195, 200));
+        s.multiply(area, QColor(228, 218, 218));
     else
         s.smudge(area, 0.05);
-    s.flecks(area, int(900 * density), 0.65, 0.55, 0.3, 80, 40);
+    s.flecks(area, int(900 * density), s.colour() ? 0.3 : 0.65, 0.55, 0.3, 80, 40);
 }
 
 void drawWrinkles(Sketch& s, const Head& h, double amount)

@@ -6,8 +6,8 @@
 #include "sketch.h"
 
 struct Head {
-    double cx = 45, cy = 42; // centre of the face oval
-    double w = 15, h = 19;   // half width, half height
+    double cx = 45, cy = 41; // centre of the face oval
+    double w = 16, h = 20.5; // half width, half height
     double jaw = 0.8;        // jaw-corner half width, relative to w
     double chin = 0.33;      // chin half width, relative to w
     double cheek = 1.0;      // cheek fullness, relative to w

@@ -113,11 +113,8 @@ void paintChipFace(QPainter& p, QPointF c, double r, const ChipLook& look, bool 
     p.setPen(QPen(look.rimDark.darker(120), r * 0.06));
     p.setBrush(look.centre);
     p.drawEllipse(c, rim * 0.97, rim * 0.97);
-    p.setPen(QPen(look.ink, r * 0.04, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, rim * 0.82, rim * 0.82);
     if (withText)
-        drawHundred(p, c + QPointF(0, r * 0.02), r * 0.56, look.ink, r * 0.12);
+        drawHundred(p, c + QPointF(0, r * 0.02), r * 0.5, look.ink, r * 0.12);
     // shine and outline
     QRadialGradient shine(c - QPointF(r * 0.4, r * 0.5), r * 1.1);
     shine.setColorAt(0, QColor(255, 255, 255, 90));

@@ -106,6 +106,13 @@ QPainterPath quadPath(QPointF a, QPointF ctrl, QPointF b)
     return path;
 }
 
+QPointF ctrlThrough(QPointF a, QPointF apex, QPointF b) { return apex * 2 - (a + b) / 2; }
+
+QPainterPath curveThrough(QPointF a, QPointF apex, QPointF b)
+{
+    return quadPath(a, ctrlThrough(a, apex, b), b);
+}
+
 QPainterPath mirrored(const QPainterPath& path, double cx)
 {
     return QTransform(-1, 0, 0, 1, 2 * cx, 0).map(path);
@@ -168,7 +175,7 @@ Pts resample(const QPolygonF& poly, double step)
 
 Sketch::Sketch(QImage& canvas, std::uint64_t seed, bool colour, double units)
     : m_img(canvas), m_rng(seed), m_colour(colour),
-      m_lead(colour ? QColor(60, 38, 30) : QColor(38, 38, 38))
+      m_lead(colour ? QColor(60, 38, 30) : QColor(28, 28, 28))
 {
     m_p.begin(&m_img);
     m_p.setRenderHint(QPainter::Antialiasing);
@@ -224,7 +231,7 @@ void Sketch::line(const QPainterPath& path, double dark, double width, int passe
                 QPolygonF chunk;
                 for (std::size_t k = i; k <= j; ++k)
                     chunk << q[k];
-                const double a = dark * m_rng.range(0.62, 1.0) * (pass ? 0.7 : 1.0);
+                const double a = dark * m_rng.range(0.8, 1.0) * (pass ? 0.8 : 1.0);
                 QPen pen(withAlpha(m_lead, a), width * m_rng.range(0.85, 1.15), Qt::SolidLine,
                          Qt::RoundCap, Qt::RoundJoin);
                 m_p.setPen(pen);

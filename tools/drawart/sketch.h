@@ -42,6 +42,9 @@ QPainterPath ellipsePath(QPointF c, double rx, double ry);
 QPainterPath circlePath(QPointF c, double r);
 QPainterPath segment(QPointF a, QPointF b);
 QPainterPath quadPath(QPointF a, QPointF ctrl, QPointF b);
+// Quadratic curve from a to b that passes through apex at its middle.
+QPainterPath curveThrough(QPointF a, QPointF apex, QPointF b);
+QPointF ctrlThrough(QPointF a, QPointF apex, QPointF b);
 QPainterPath mirrored(const QPainterPath& path, double cx);
 QPainterPath rotated(const QPainterPath& path, QPointF about, double degrees);
 QPointF mirrorPt(QPointF p, double cx);
