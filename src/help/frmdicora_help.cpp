@@ -1,4 +1,16 @@
 // Opening the help window from the table.
+#include "help/frmhelp.h"
 #include "table/frmdicora.h"
 
-void frmDicora::cmdHelp_Click() {}
+void frmDicora::cmdHelp_Click() {
+    // The table is hidden while help is open, so only a call from code can come here twice.
+    if (help_) {
+        help_->raise();
+        help_->activateWindow();
+        return;
+    }
+    help_ = new frmHelp(this);
+    connect(help_, &QObject::destroyed, this, [this] { help_ = nullptr; });
+    help_->show();
+    hide();
+}

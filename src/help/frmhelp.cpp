@@ -1,0 +1,90 @@
+#include "help/frmhelp.h"
+
+#include "help/helptext.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+// The resource of type "TextFile" named "HelpText".
+const QString HelpTextResource = QStringLiteral(":/TextFile/HelpText");
+} // namespace
+
+frmHelp::frmHelp(QWidget* table) : QWidget(nullptr), table_(table) {
+    // A title bar without a close, minimise or maximise button: "確定" is the only way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("骰局之說明"));
+    setAccessibleName(windowTitle());
+    setFont(fonts::ming(9));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(twips::toPx(ClientWidth), twips::toPx(ClientHeight));
+
+    txtHelp = new QPlainTextEdit(this);
+    txtHelp->setGeometry(twips::rect(120, 120, 5295, 4575));
+    txtHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtHelp->setTabChangesFocus(true);
+    txtHelp->setAccessibleName(QStringLiteral("說明"));
+
+    cmdOK = new QPushButton(QStringLiteral("確定"), this);
+    cmdOK->setGeometry(twips::rect(2280, 4800, 1095, 375));
+    cmdOK->setAccessibleName(QStringLiteral("確定"));
+
+    setTabOrder(txtHelp, cmdOK);
+    txtHelp->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &frmHelp::cmdOK_Click);
+    // Help never outlives the table it was opened from.
+    if (table)
+        connect(table, &QObject::destroyed, this, &QObject::deleteLater);
+    Form_Load();
+}
+
+void frmHelp::Form_Load() {
+    QFile resource(HelpTextResource);
+    const QByteArray bytes = resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+    txtHelp->setPlainText(helptext::decode(bytes));
+    txtHelp->moveCursor(QTextCursor::Start);
+}
+
+void frmHelp::cmdOK_Click() {
+    if (released_)
+        return;
+    released_ = true;
+    close();
+    deleteLater();
+    if (table_) {
+        table_->show();
+        table_->activateWindow();
+    }
+}
+
+void frmHelp::closeEvent(QCloseEvent* event) {
+    // The window has no close button; a close request from elsewhere would leave the table
+    // hidden with no way back, so only "確定" closes it.
+    if (released_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmHelp::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}

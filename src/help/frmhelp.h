@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The help window: hints about the game, loaded from the program's help text every time it
+// opens. While it is shown the table is hidden; "確定" closes it and shows the table again.
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 5565; // twips
+    static constexpr int ClientHeight = 5220;
+
+    // The table is hidden by its caller and shown again when help closes.
+    explicit frmHelp(QWidget* table);
+
+    QPlainTextEdit* txtHelp = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+    void Form_Load();
+    void cmdOK_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPointer<QWidget> table_;
+    bool released_ = false;
+    bool centred_ = false;
+};
