@@ -1,11 +1,63 @@
 // Computer betting and the flight of a computer gambler's chip.
+#include "gamblers/complay.h"
+#include "game/mdldicora.h"
+#include "platform/pictures.h"
+#include "platform/twips.h"
+#include "platform/vbwidgets.h"
 #include "table/frmdicora.h"
 
-void frmDicora::ComPlay(std::int16_t) {
-    MoveDone = -1;
-    emit moveDone();
+#include <QTimer>
+
+namespace {
+// A flight takes this many ticks of tmrMoveXY.
+constexpr std::int16_t FlightTicks = 20;
+} // namespace
+
+void frmDicora::ComPlay(std::int16_t seat) {
+    Gambler& gambler = game.Players[seat];
+    const complay::Choice choice = complay::choose(gambler.BetRange, gambler.Money, Dice, game.rnd);
+    Stake[seat] = choice.stake;
+    gambler.Money -= Stake[seat];
+
+    VbImage* chip = imgMoney[seat];
+    chip->tag = choice.code;
+    chip->setToolTip(gambler.Name + QStringLiteral("：X") + QString::number(Stake[seat] / 100));
+    lblState->setCaption(BuyWhat(seat));
+
+    // The chip lands at a random spot of its area, the horizontal draw first.
+    const VbLabel* area = areaOf(choice.code);
+    Q_ASSERT(area != nullptr);
+    const auto areaWidth = static_cast<float>(area->width() * twips::PerPixel);
+    const auto areaHeight = static_cast<float>(area->height() * twips::PerPixel);
+    const float targetLeft = FindX(area, game.Rnd() * areaWidth);
+    const float targetTop = FindY(area, game.Rnd() * areaHeight);
+    const float startLeft = static_cast<float>(seat - 1) * ChipSpacing;
+    MoveXY(startLeft, 0.0f, targetLeft, targetTop, seat);
 }
 
-void frmDicora::MoveXY(float, float, float, float, std::int16_t) {}
+void frmDicora::MoveXY(float startLeft, float startTop, float targetLeft, float targetTop,
+                       std::int16_t index) {
+    StepX = (targetLeft - startLeft) / static_cast<float>(FlightTicks);
+    StepY = (targetTop - startTop) / static_cast<float>(FlightTicks);
+    MoveDone = False;
+    MoveIndex = index;
+    VbImage* chip = imgMoney[index];
+    chip->setPicture(pictures::silverChip());
+    tmrMoveXY->start();
+    chip->moveTwips(startLeft, startTop);
+    chip->show();
+}
 
-void frmDicora::tmrMoveXY_Timer() {}
+void frmDicora::tmrMoveXY_Timer() {
+    VbImage* chip = imgMoney[MoveIndex];
+    // Each step adds to where the chip stands now; the twentieth leaves it at the landing point.
+    chip->moveTwips(chip->left() + StepX, chip->top() + StepY);
+    ++MoveTicks;
+    if (MoveTicks < FlightTicks)
+        return;
+    chip->setPicture(imgMoney[0]->picture());
+    MoveTicks = 0;
+    MoveDone = True;
+    tmrMoveXY->stop();
+    emit moveDone();
+}

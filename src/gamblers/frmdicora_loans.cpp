@@ -1,8 +1,63 @@
-// Loans between the player and the computer gamblers.
+// Loans between the player and the computer gamblers: a broke gambler borrows $10,000 and
+// owes $14,000, repaid whole once its money is more than its debt.
+#include "game/mdldicora.h"
+#include "platform/awaitbox.h"
+#include "platform/randomsource.h"
 #include "table/frmdicora.h"
 
-QCoro::Task<> frmDicora::LendMoney(std::int16_t) { co_return; }
+namespace {
+constexpr std::int32_t Loan = 10000;
+constexpr std::int32_t LoanOwed = 14000;
+// A gambler asks only with a loan draw of at least this, and only a player richer than a loan.
+constexpr int AskingDraw = 15;
+constexpr std::int16_t RequestLine = 8;
+constexpr std::int16_t FarewellLine = 9;
+} // namespace
 
-QCoro::Task<std::int16_t> frmDicora::CanYouLendMoney(std::int16_t) { co_return std::int16_t{0}; }
+QCoro::Task<> frmDicora::LendMoney(std::int16_t seat) {
+    Gambler& gambler = game.Players[seat];
+    const int k = floorTimes(game.Rnd(), static_cast<float>(gambler.LoanRange));
+    if (k >= AskingDraw && game.Players[0].Money > Loan) {
+        const std::int16_t lent = co_await CanYouLendMoney(seat);
+        if (Ended || lent == True)
+            co_return;
+    }
+    MsgScr(seat, FarewellLine);
+    gambler.Active = False;
+}
 
-QCoro::Task<> frmDicora::ReturnMoney(std::int16_t) { co_return; }
+QCoro::Task<std::int16_t> frmDicora::CanYouLendMoney(std::int16_t seat) {
+    MsgScr(seat, RequestLine);
+    co_await waitTalkClosed();
+    if (Ended)
+        co_return False;
+    const QMessageBox::StandardButton answer =
+        co_await awaitbox::yesNo(this, QStringLiteral("借嗎？"));
+    if (Ended || answer != QMessageBox::Yes)
+        co_return False;
+
+    Gambler& player = game.Players[0];
+    Gambler& borrower = game.Players[seat];
+    player.Money -= Loan;
+    borrower.Debt += LoanOwed;
+    borrower.Money = Loan;
+    payLoanChips(wallet);
+    // With no winnings to pay in, this only shows the wallet and the total anew.
+    player.Winnings = 0;
+    player.Money = TotalMoney(0);
+    co_return True;
+}
+
+QCoro::Task<> frmDicora::ReturnMoney(std::int16_t seat) {
+    Gambler& gambler = game.Players[seat];
+    const std::int32_t debt = gambler.Debt;
+    gambler.Money -= debt;
+    game.Players[0].Money += debt;
+    // The count captions stay as they are until the round next totals the player.
+    payDebtChips(wallet, debt);
+    co_await awaitbox::ok(this, gambler.Name + QStringLiteral("還回＄") + QString::number(debt) +
+                                    QStringLiteral("給你"));
+    if (Ended)
+        co_return;
+    gambler.Debt = 0;
+}

@@ -1,10 +1,40 @@
 // The listings of the computer gamblers' bets and wealth.
+#include "game/mdldicora.h"
+#include "platform/awaitbox.h"
+#include "platform/vbwidgets.h"
 #include "table/frmdicora.h"
+#include "table/listings.h"
 
-QString frmDicora::betListing() const { return {}; }
+#include <vector>
 
-QString frmDicora::wealthListing() const { return {}; }
+namespace {
 
-QCoro::Task<> frmDicora::cmdAINow_Click() { co_return; }
+// Seat 0 (the player) to HowPeople, as the listings read them.
+std::vector<ListedSeat> seatsAtTable(const frmDicora& table) {
+    std::vector<ListedSeat> seats;
+    const int count = table.game.HowPeople;
+    for (int seat = 0; seat <= count; ++seat) {
+        const Gambler& gambler = table.game.Players[seat];
+        seats.push_back({gambler.Name, gambler.Money, gambler.Active, table.Stake[seat],
+                         table.imgMoney[seat]->tag});
+    }
+    return seats;
+}
 
-QCoro::Task<> frmDicora::cmdAIMoney_Click() { co_return; }
+} // namespace
+
+QString frmDicora::betListing() const {
+    return listings::bets(seatsAtTable(*this));
+}
+
+QString frmDicora::wealthListing() const {
+    return listings::wealth(seatsAtTable(*this));
+}
+
+QCoro::Task<> frmDicora::cmdAINow_Click() {
+    co_await awaitbox::ok(this, betListing());
+}
+
+QCoro::Task<> frmDicora::cmdAIMoney_Click() {
+    co_await awaitbox::ok(this, wealthListing());
+}
