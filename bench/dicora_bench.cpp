@@ -58,6 +58,20 @@ double msToFirstPaint(const std::function<void()>& open) {
     return ms;
 }
 
+// Runs the main loop, sleeping between events, until the signal comes.
+template <typename Sender, typename Signal>
+void waitFor(Sender* sender, Signal signal) {
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void sleepInMainLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void closeAll() {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->deleteLater();
@@ -97,7 +111,7 @@ int main(int argc, char* argv[]) {
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(3000);
+    sleepInMainLoop(3000);
     std::printf("CPU while waiting for the player: %.2f%% of one core over %.1f s\n",
                 100.0 * (cpuSeconds() - cpu0) / (static_cast<double>(wall.elapsed()) / 1000.0),
                 static_cast<double>(wall.elapsed()) / 1000.0);
@@ -107,23 +121,23 @@ int main(int argc, char* argv[]) {
     int landed = 0;
     QObject::connect(table, &frmDicora::moveDone, [&] { ++landed; });
     flights.start();
-    table->cmdGameStart->click();
-    while (!table->cmdOpen->isEnabled())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    std::printf("six chip flights: %lld ms in all, %.1f ms each (1000 expected)\n",
+    const double flightCpu0 = cpuSeconds();
+    QTimer::singleShot(0, table->cmdGameStart, &QPushButton::click);
+    waitFor(table, &frmDicora::roundStepFinished);
+    const double flightCpu = cpuSeconds() - flightCpu0;
+    std::printf("six chip flights: %lld ms in all, %.1f ms each (1000 expected), CPU %.2f%% of "
+                "one core\n",
                 static_cast<long long>(flights.elapsed()),
-                static_cast<double>(flights.elapsed()) / std::max(1, landed));
+                static_cast<double>(flights.elapsed()) / std::max(1, landed),
+                100.0 * flightCpu / (static_cast<double>(flights.elapsed()) / 1000.0));
 
     // The dice roll: 30 ticks at 200 ms.
     QElapsedTimer roll;
-    bool rolled = false;
-    QObject::connect(table, &frmDicora::rollDone, [&] { rolled = true; });
     table->RollDone = 0;
     roll.start();
     table->tmrShowRnd->start();
     const double rollCpu0 = cpuSeconds();
-    while (!rolled)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    waitFor(table, &frmDicora::rollDone);
     std::printf("dice roll: %lld ms (6000 expected), CPU %.2f%% of one core\n",
                 static_cast<long long>(roll.elapsed()),
                 100.0 * (cpuSeconds() - rollCpu0) / (static_cast<double>(roll.elapsed()) / 1000.0));

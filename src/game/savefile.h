@@ -35,8 +35,9 @@ QByteArray encodeSave(const SaveData& save);
 
 // Reads a save; nullopt for a file that is damaged or not a save of this game (too short for
 // its count, a count outside 0 to 6, a roster index outside 0 to 19 or repeated, an Active flag
-// other than -1 or 0, negative money, debt or chips, a seated gambler with no money, or the
-// player's money not the value of the chips). Bytes after the seats are ignored.
+// other than -1 or 0, negative money, debt or chips, a seated gambler with no money, the
+// player's money not the value of the chips, or the player with no money at all: a game is
+// only saved while it goes on). Bytes after the seats are ignored.
 std::optional<SaveData> decodeSave(QByteArrayView bytes);
 
 // What the save writer takes from the game; chip counts come from the wallet, which must
@@ -51,6 +52,9 @@ void applySave(mdlDicora& game, const SaveData& save);
 // per-user data directory of the game.
 QString saveDirectory(const QString& appDir);
 
-// Writes atomically: a failed or interrupted write leaves the previous save whole.
+// Writes atomically, creating the directory when needed: a failed or interrupted write leaves
+// the previous save whole. False on any failure.
 bool writeSaveFile(const QString& path, const QByteArray& bytes);
+// Reads and decodes a save (never more than its first few kilobytes); nullopt when the file is
+// missing, not a plain file, unreadable or not a valid save.
 std::optional<SaveData> readSaveFile(const QString& path);

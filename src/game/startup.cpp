@@ -9,7 +9,6 @@
 #include "table/frmdicora.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 QCoro::Task<> Main(mdlDicora& game, const QString& programDir) {
     game.rnd.seedFromTimeOfDay();
@@ -18,18 +17,16 @@ QCoro::Task<> Main(mdlDicora& game, const QString& programDir) {
     game.Resumed = False;
     game.SaveDir = saveDirectory(game.AppDir);
 
-    const QString path = QDir(game.SaveDir).filePath(SaveFileName);
-    if (QFileInfo::exists(path)) {
-        // A damaged or foreign file is not offered; the first round writes over it.
-        const std::optional<SaveData> save = readSaveFile(path);
-        if (save) {
-            const auto answer = co_await awaitbox::yesNo(nullptr, QStringLiteral("載入進度嗎？"));
-            if (answer == QMessageBox::Yes) {
-                game.Resumed = True;
-                applySave(game, *save);
-                openTable(game);
-                co_return;
-            }
+    // The save is looked for where the game writes it. A missing, damaged or foreign file is
+    // not offered and is left in place; the first round of the new game writes over it.
+    const std::optional<SaveData> save = readSaveFile(QDir(game.SaveDir).filePath(SaveFileName));
+    if (save) {
+        const auto answer = co_await awaitbox::yesNo(nullptr, QStringLiteral("載入進度嗎？"));
+        if (answer == QMessageBox::Yes) {
+            game.Resumed = True;
+            applySave(game, *save);
+            openTable(game);
+            co_return;
         }
     }
 

@@ -1,0 +1,212 @@
+#include "support/tablefixture.h"
+
+#include "game/frmsetting.h"
+#include "game/mdldicora.h"
+#include "game/savefile.h"
+#include "game/startup.h"
+#include "platform/randomsource.h"
+#include "platform/vbwidgets.h"
+#include "table/frmdicora.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Draws that make the cast 3, 7, 0, 19, 12, 5, 1, 18, 4, 9: each value r gives Int(r × 20), and
+// the repeated 3, 7 and 5 are thrown away.
+std::vector<float> castDraws() {
+    std::vector<float> draws;
+    for (int k : {3, 3, 7, 0, 19, 7, 12, 5, 5, 1, 18, 4, 9})
+        draws.push_back((static_cast<float>(k) + 0.5f) / 20.0f);
+    return draws;
+}
+const std::array<std::int16_t, 10> ExpectedCast{3, 7, 0, 19, 12, 5, 1, 18, 4, 9};
+
+// Two computer gamblers, the second gone and owing $28,000; the player holds 3, 5 and 2 chips.
+const SaveData TwoGamblers{25300, {3, 5, 2}, {{7, 12345, 14000, -1}, {19, 0, 28000, 0}}};
+
+template <typename Window> Window* topLevel() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeRaw(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    // A new game and program directory for every test.
+    std::unique_ptr<ScriptedRandom> random;
+    std::unique_ptr<mdlDicora> gameState;
+    std::unique_ptr<QTemporaryDir> programDirectory;
+
+    mdlDicora& game() { return *gameState; }
+    QString programDir() const { return programDirectory->path(); }
+    QString savePath() const { return QDir(programDir()).filePath(SaveFileName); }
+
+    // Every way a fresh start must look: no table, the dialog open, a new cast.
+    void verifyFreshStart() {
+        QVERIFY(waitUntil([] { return topLevel<frmSetting>() != nullptr; }, 2000));
+        QVERIFY(!topLevel<frmDicora>());
+        QCOMPARE(game().Resumed, 0);
+        QCOMPARE(game().CastOrder, ExpectedCast);
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        random = std::make_unique<ScriptedRandom>(castDraws());
+        gameState = std::make_unique<mdlDicora>(*random);
+        programDirectory = std::make_unique<QTemporaryDir>();
+        QVERIFY(programDirectory->isValid());
+    }
+
+    void cleanup() {
+        // A prompt still open is answered No, so that start-up runs to its end first.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->done(QMessageBox::No);
+            QCoreApplication::processEvents();
+        }
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<frmSetting*>(widget) || qobject_cast<frmDicora*>(widget) ||
+                qobject_cast<QMessageBox*>(widget))
+                windows.append(widget);
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        programDirectory.reset();
+        gameState.reset();
+        random.reset();
+    }
+
+    void withoutASaveOpensTheDialogWithANewCast() {
+        Main(game(), programDir());
+        QVERIFY(!openBox(300));
+        verifyFreshStart();
+        QCOMPARE(game().AppDir, QDir::toNativeSeparators(programDir()) + QDir::separator());
+        QCOMPARE(game().SaveDir, game().AppDir);
+        QCOMPARE(game().Characters[10].Name, QStringLiteral("雲雲星君"));
+        QCOMPARE(game().Characters[19].Picture, QStringLiteral("Player19"));
+        QVERIFY(!QFile::exists(savePath()));
+    }
+
+    void offersAValidSaveWithYesAsTheDefault() {
+        QVERIFY(writeSaveFile(savePath(), encodeSave(TwoGamblers)));
+        Main(game(), programDir());
+        QMessageBox* box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->property("gameText").toString(), QStringLiteral("載入進度嗎？"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("骰局"));
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()),
+                 box->button(QMessageBox::Yes));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QVERIFY(box->isModal());
+        QVERIFY(!topLevel<frmSetting>());
+        QVERIFY(!topLevel<frmDicora>());
+    }
+
+    void yesOpensTheTableWithTheSavedChips() {
+        QVERIFY(writeSaveFile(savePath(), encodeSave(TwoGamblers)));
+        Main(game(), programDir());
+        QCOMPARE(answerBox(QMessageBox::Yes), QStringLiteral("載入進度嗎？"));
+        QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
+        frmDicora* table = topLevel<frmDicora>();
+        QVERIFY(!topLevel<frmSetting>());
+        QCOMPARE(game().Resumed, -1);
+
+        QCOMPARE(table->lblMoneyX[0]->caption(), QStringLiteral("X3"));
+        QCOMPARE(table->lblMoneyX[1]->caption(), QStringLiteral("X5"));
+        QCOMPARE(table->lblMoneyX[2]->caption(), QStringLiteral("X2"));
+        QCOMPARE(table->lblTotalMoney->caption(), QStringLiteral("$25300"));
+        QCOMPARE(game().Players[0].Money, 25300);
+
+        QCOMPARE(game().HowPeople, 2);
+        QCOMPARE(game().CastOrder[0], 7);
+        QCOMPARE(game().CastOrder[1], 19);
+        QCOMPARE(game().Players[1].Name, game().Characters[7].Name);
+        QCOMPARE(game().Players[1].Debt, 14000);
+        QVERIFY(game().Players[1].seated());
+        QCOMPARE(game().Players[2].Name, game().Characters[19].Name);
+        QCOMPARE(game().Players[2].Debt, 28000);
+        QVERIFY(!game().Players[2].seated());
+        QCOMPARE(game().Players[0].Active, 0);
+        // No cast was drawn: the places after the seated ones stay as they were.
+        for (int i = 2; i < 10; ++i)
+            QCOMPARE(game().CastOrder[i], 0);
+    }
+
+    void noStartsAFreshGameAndKeepsTheFile() {
+        QVERIFY(writeSaveFile(savePath(), encodeSave(TwoGamblers)));
+        const QByteArray before = readAll(savePath());
+        Main(game(), programDir());
+        QCOMPARE(answerBox(QMessageBox::No), QStringLiteral("載入進度嗎？"));
+        verifyFreshStart();
+        QCOMPARE(readAll(savePath()), before);
+    }
+
+    void aDamagedSaveIsNotOffered_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray valid = encodeSave(TwoGamblers);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << valid.left(30);
+        QTest::newRow("count 7") << valid.replace(10, 2, QByteArray::fromHex("0700"));
+        QTest::newRow("roster index 20")
+            << encodeSave(TwoGamblers).replace(12, 2, QByteArray::fromHex("1400"));
+        QTest::newRow("no money left") << encodeSave(SaveData{0, {0, 0, 0}, {}});
+        QTest::newRow("foreign text") << QByteArray("[Dicora]\nMoney=99999999\nChips=1,2,3\n");
+    }
+
+    void aDamagedSaveIsNotOffered() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(writeRaw(savePath(), bytes));
+        Main(game(), programDir());
+        QVERIFY(!openBox(300));
+        verifyFreshStart();
+        QCOMPARE(readAll(savePath()), bytes);
+    }
+
+    void looksForTheSaveWhereAnUnwritableProgramDirectorySendsIt() {
+        const QString blocker = QDir(programDir()).filePath(QStringLiteral("blocker"));
+        QVERIFY(writeRaw(blocker, "a file, not a directory"));
+        const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString fallbackSave = QDir(dataDir).filePath(SaveFileName);
+        QVERIFY(writeSaveFile(fallbackSave, encodeSave(TwoGamblers)));
+
+        Main(game(), blocker);
+        const QString asked = answerBox(QMessageBox::Yes);
+        QFile::remove(fallbackSave);
+        QCOMPARE(asked, QStringLiteral("載入進度嗎？"));
+        QCOMPARE(game().SaveDir, dataDir);
+        QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
+        QCOMPARE(game().Resumed, -1);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
