@@ -38,8 +38,7 @@ class FirstPaint : public QObject {
 public:
     bool painted = false;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType() &&
-            static_cast<QWidget*>(o)->isWindow())
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
             painted = true;
         return false;
     }
@@ -59,8 +58,7 @@ double msToFirstPaint(const std::function<void()>& open) {
 }
 
 // Runs the main loop, sleeping between events, until the signal comes.
-template <typename Sender, typename Signal>
-void waitFor(Sender* sender, Signal signal) {
+template <typename Sender, typename Signal> void waitFor(Sender* sender, Signal signal) {
     QEventLoop loop;
     QObject::connect(sender, signal, &loop, &QEventLoop::quit);
     loop.exec();

@@ -45,7 +45,9 @@ void frmDicora::imgMoney_MouseDown(int index, int, QPointF pos) {
     placeBet(area, inArea, code);
 }
 
-void frmDicora::lblBlank_Click(int) { CloseTalk(); }
+void frmDicora::lblBlank_Click(int) {
+    CloseTalk();
+}
 
 void frmDicora::placeBet(const VbLabel* area, QPointF pos, const QString& code) {
     VbImage* chip = imgMoney[0];

@@ -7,7 +7,8 @@
 
 void frmDicora::ComTalk(std::int16_t seat) {
     const int draw = floorTimes(game.Rnd(), 4.0f);
-    const auto lineNo = static_cast<std::int16_t>(game.Players[seat].Winnings > 0 ? draw : draw + 4);
+    const auto lineNo =
+        static_cast<std::int16_t>(game.Players[seat].Winnings > 0 ? draw : draw + 4);
     MsgScr(seat, lineNo);
 }
 
@@ -26,7 +27,9 @@ void frmDicora::MsgShow(std::int16_t visible) {
         emit talkClosed();
 }
 
-std::int16_t frmDicora::Speaking() const { return lblMsg->isHidden() ? False : True; }
+std::int16_t frmDicora::Speaking() const {
+    return lblMsg->isHidden() ? False : True;
+}
 
 void frmDicora::CloseTalk() {
     if (Speaking() == True)

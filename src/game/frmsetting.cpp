@@ -55,7 +55,9 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent) : QWidget(parent), game
     Form_Load();
 }
 
-void frmSetting::Form_Load() { game_.HowPeople = 3; }
+void frmSetting::Form_Load() {
+    game_.HowPeople = 3;
+}
 
 void frmSetting::hsbHowPeople_Change() {
     game_.HowPeople = static_cast<std::int16_t>(hsbHowPeople->value());

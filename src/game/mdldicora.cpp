@@ -4,7 +4,9 @@
 
 #include <QDir>
 
-float mdlDicora::Rnd() { return rnd.next(); }
+float mdlDicora::Rnd() {
+    return rnd.next();
+}
 
 void mdlDicora::seatCast() {
     Players[0].Money = 10000;

@@ -56,8 +56,8 @@ Gambler common(int index, const char* name, int loanRange, int betRange) {
 Gambler starDeity() {
     Gambler g = common(10, "雲雲星君", 100, 1000);
     g.Lines[0] = lines({"哈哈哈哈．．．", "星君是不會敗的！！！"});
-    g.Lines[1] = lines({"真對不起了莊家．．．", "我正在舉行重建天堂活動．．．",
-                        "需要你的＄＄來資助一下"});
+    g.Lines[1] =
+        lines({"真對不起了莊家．．．", "我正在舉行重建天堂活動．．．", "需要你的＄＄來資助一下"});
     g.Lines[2] = lines({"為何每次買也會中的？", "哈哈哈哈哈哈．．．．"});
     g.Lines[3] = lines({"唉！", "每次也賺錢，", "真悶啊～～～"});
     g.Lines[4] = lines({"星君為何也會敗呀～～～～"});
@@ -79,8 +79,8 @@ std::array<Gambler, 20> rosterCharacters() {
               lines({"唉！", "看看我的樣子，", "便知該不該賭"}), commonLoan(),
               lines({"唉，又輸清光了！", "又要歸家拿錢！"})),
         entry(1, "賭瓜你", 100, 10, lines({"這回不用再賣瓜了", "因為又賺錢了．．"}),
-              lines({"我的天！", "莊家是不是出千？"}),
-              lines({"我輸清光了，可不可以借些錢給我？"}), commonFarewell()),
+              lines({"我的天！", "莊家是不是出千？"}), lines({"我輸清光了，可不可以借些錢給我？"}),
+              commonFarewell()),
         entry(2, "賭你個頭", 5, 20,
               lines({"死莊家．．．", "我贏了！！！", "快把你的頭給了我～～～"}),
               lines({"ＯＨ！", "我的頭子又要破洞了"}), commonLoan(), commonFarewell()),

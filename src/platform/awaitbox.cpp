@@ -21,8 +21,7 @@ QCoro::Task<QMessageBox::StandardButton> show(QWidget* parent, const QString& te
     const std::optional<int> result =
         co_await qCoro(box, &QMessageBox::finished, std::chrono::milliseconds(-1));
     box->deleteLater();
-    co_return result ? static_cast<QMessageBox::StandardButton>(*result)
-                     : QMessageBox::NoButton;
+    co_return result ? static_cast<QMessageBox::StandardButton>(*result) : QMessageBox::NoButton;
 }
 
 } // namespace

@@ -43,9 +43,13 @@ QPixmap portrait(const QString& name) {
     return file.isEmpty() ? QPixmap() : cached(file);
 }
 
-QPixmap silverChip() { return cached(ArtDir + QStringLiteral("chip_silver.png")); }
+QPixmap silverChip() {
+    return cached(ArtDir + QStringLiteral("chip_silver.png"));
+}
 
-QPixmap redChip() { return cached(ArtDir + QStringLiteral("chip_red.png")); }
+QPixmap redChip() {
+    return cached(ArtDir + QStringLiteral("chip_red.png"));
+}
 
 QCursor chipCursor() {
     const QPixmap chip = silverChip();

@@ -10,7 +10,9 @@ void RandomSource::seedFromTimeOfDay() {
     seed(static_cast<float>(now.msecsSinceStartOfDay()) / 1000.0f);
 }
 
-TimeSeededRandom::TimeSeededRandom() { seedFromTimeOfDay(); }
+TimeSeededRandom::TimeSeededRandom() {
+    seedFromTimeOfDay();
+}
 
 float TimeSeededRandom::next() {
     // 24 random bits: every value is a float and the largest is 1 - 2^-24.

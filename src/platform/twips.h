@@ -10,16 +10,24 @@ namespace twips {
 
 constexpr int PerPixel = 15;
 
-constexpr int toPx(double tw) { return static_cast<int>(std::lround(tw / PerPixel)); }
-constexpr double fromPx(double px) { return px * PerPixel; }
+constexpr int toPx(double tw) {
+    return static_cast<int>(std::lround(tw / PerPixel));
+}
+constexpr double fromPx(double px) {
+    return px * PerPixel;
+}
 
 inline QRect rect(double left, double top, double width, double height) {
     return QRect(toPx(left), toPx(top), toPx(width), toPx(height));
 }
 
-inline QPointF pointFromPx(const QPointF& p) { return QPointF(fromPx(p.x()), fromPx(p.y())); }
+inline QPointF pointFromPx(const QPointF& p) {
+    return QPointF(fromPx(p.x()), fromPx(p.y()));
+}
 
 // A font size in points at the 96 dots per inch the twip layout assumes, as a pixel size.
-constexpr int pointsToPx(double pt) { return static_cast<int>(std::lround(pt * 96.0 / 72.0)); }
+constexpr int pointsToPx(double pt) {
+    return static_cast<int>(std::lround(pt * 96.0 / 72.0));
+}
 
 } // namespace twips

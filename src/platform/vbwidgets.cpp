@@ -3,8 +3,8 @@
 #include "platform/gametext.h"
 #include "platform/twips.h"
 
-#include <QMouseEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -160,7 +160,9 @@ void VbImage::setSizeTwips(float width, float height) {
     place();
 }
 
-void VbImage::place() { setGeometry(twips::rect(left_, top_, width_, height_)); }
+void VbImage::place() {
+    setGeometry(twips::rect(left_, top_, width_, height_));
+}
 
 void VbImage::mousePressEvent(QMouseEvent* event) {
     event->accept();

@@ -9,7 +9,9 @@ constexpr float HalfChip = 240.0f;
 
 namespace betcodes {
 
-QChar kind(const QString& code) { return code.isEmpty() ? QChar() : code.at(0); }
+QChar kind(const QString& code) {
+    return code.isEmpty() ? QChar() : code.at(0);
+}
 
 int number(const QString& code) {
     if (code.size() < 2 || !code.at(1).isDigit())

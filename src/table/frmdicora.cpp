@@ -53,7 +53,9 @@ void frmDicora::setClientHeight(int twipsHeight) {
     setFixedSize(twips::toPx(ClientWidth), twips::toPx(twipsHeight));
 }
 
-int frmDicora::clientHeight() const { return height() * twips::PerPixel; }
+int frmDicora::clientHeight() const {
+    return height() * twips::PerPixel;
+}
 
 void frmDicora::cmdTurn() {
     for (QPushButton* button : {cmdHelp, cmdGameStart, cmdOpen, cmdAINow, cmdAIMoney})

@@ -56,20 +56,20 @@ QTimer* makeTimer(QObject* parent, int gameMilliseconds) {
 void frmDicora::buildControls() {
     // Created back to front: later siblings are drawn above earlier ones.
     // The side panel.
-    lblState = makeLabel(this, {4920, 120, 1815, 495, {}, {}, LightCyan, false,
-                                QStringLiteral("狀態")});
+    lblState =
+        makeLabel(this, {4920, 120, 1815, 495, {}, {}, LightCyan, false, QStringLiteral("狀態")});
     const int diceLeft[3] = {4920, 5520, 6120};
     for (int i = 0; i < 3; ++i) {
-        lblDisplay[i] = makeLabel(this, {diceLeft[i], 2400, 615, 615, QStringLiteral("？"),
-                                         Qt::white, Qt::black, true,
-                                         QStringLiteral("骰子%1").arg(i + 1)});
+        lblDisplay[i] =
+            makeLabel(this, {diceLeft[i], 2400, 615, 615, QStringLiteral("？"), Qt::white,
+                             Qt::black, true, QStringLiteral("骰子%1").arg(i + 1)});
         lblDisplay[i]->setFont(fonts::kai(27.75));
     }
     lblHandMoney = makeLabel(this, {4920, 3240, 1815, 255, QStringLiteral("$0"), Navy,
                                     QColor(255, 192, 192), false, QStringLiteral("手上之籌碼")});
     lblHandMoney->setToolTip(QStringLiteral("手上之籌碼"));
-    lblTotalMoney = makeLabel(this, {4920, 3480, 1815, 255, QStringLiteral("$0"), Navy,
-                                     LightCyan, false, QStringLiteral("總金")});
+    lblTotalMoney = makeLabel(this, {4920, 3480, 1815, 255, QStringLiteral("$0"), Navy, LightCyan,
+                                     false, QStringLiteral("總金")});
     lblTotalMoney->setToolTip(QStringLiteral("總金"));
     // Index 0, 1, 2 are $100, $1000, $10000, shown right to left.
     const int walletLeft[3] = {6120, 5520, 4920};
@@ -78,9 +78,9 @@ void frmDicora::buildControls() {
         lblMoney[i] = makeLabel(this, {walletLeft[i], 3720, 615, 495, denomination,
                                        QColor(0, 64, 0), QColor(255, 255, 192), true,
                                        QStringLiteral("%1籌碼").arg(denomination)});
-        lblMoneyX[i] = makeLabel(this, {walletLeft[i], 4200, 615, 255, QStringLiteral("X0"),
-                                        QColor(0, 0, 128), Qt::white, true,
-                                        QStringLiteral("%1籌碼數目").arg(denomination)});
+        lblMoneyX[i] =
+            makeLabel(this, {walletLeft[i], 4200, 615, 255, QStringLiteral("X0"), QColor(0, 0, 128),
+                             Qt::white, true, QStringLiteral("%1籌碼數目").arg(denomination)});
     }
 
     // The table.
@@ -95,18 +95,25 @@ void frmDicora::buildControls() {
     const int tripleTop[6] = {120, 1560, 3000, 120, 1560, 3000};
     for (int i = 0; i < 6; ++i) {
         const QString numeral = QString::fromUtf8(numerals[i]);
-        lblN[i] = makeLabel(this, {numberLeft[i], numberTop[i], 1455, 735, numeral, Green, {},
-                                   true, {}});
+        lblN[i] =
+            makeLabel(this, {numberLeft[i], numberTop[i], 1455, 735, numeral, Green, {}, true, {}});
         lblN[i]->setFont(fonts::kai(36));
-        lblR[i] = makeLabel(this, {tripleLeft[i], tripleTop[i], 855, 1455,
-                                   QStringLiteral("圍") + numeral, Green, {}, true, {}});
+        lblR[i] = makeLabel(this, {tripleLeft[i],
+                                   tripleTop[i],
+                                   855,
+                                   1455,
+                                   QStringLiteral("圍") + numeral,
+                                   Green,
+                                   {},
+                                   true,
+                                   {}});
         lblR[i]->setFont(fonts::kai(36));
         lblR[i]->setWordWrap(true);
     }
-    lblBlank[1] = makeLabel(this, {960, 120, 2895, 375, {}, Green, {}, false,
-                                   QStringLiteral("空白處")});
-    lblBlank[0] = makeLabel(this, {960, 4080, 2895, 375, {}, Green, {}, false,
-                                   QStringLiteral("空白處")});
+    lblBlank[1] =
+        makeLabel(this, {960, 120, 2895, 375, {}, Green, {}, false, QStringLiteral("空白處")});
+    lblBlank[0] =
+        makeLabel(this, {960, 4080, 2895, 375, {}, Green, {}, false, QStringLiteral("空白處")});
 
     // The chips: the player's above the computer gamblers', seat 1 lowest.
     for (int seat : {1, 2, 3, 4, 5, 6, 0}) {
@@ -121,8 +128,8 @@ void frmDicora::buildControls() {
     imgMoney[0]->setPicture(pictures::redChip());
 
     // The speech row.
-    lblMsg = makeLabel(this, {120, 4560, 5055, 1380, {}, {}, LightCyan, false,
-                              QStringLiteral("對話")});
+    lblMsg =
+        makeLabel(this, {120, 4560, 5055, 1380, {}, {}, LightCyan, false, QStringLiteral("對話")});
     lblMsg->hide();
     imgMsg = new VbImage(this);
     imgMsg->setSizeTwips(1380, 1380);

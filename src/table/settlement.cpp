@@ -4,7 +4,9 @@
 
 #include <limits>
 
-bool isTriple(const DiceRoll& dice) { return dice[1] == dice[2] && dice[0] == dice[1]; }
+bool isTriple(const DiceRoll& dice) {
+    return dice[1] == dice[2] && dice[0] == dice[1];
+}
 
 Payout settleBet(const QString& code, const DiceRoll& dice, std::int16_t stake) {
     const QChar kind = betcodes::kind(code);

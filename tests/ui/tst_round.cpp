@@ -12,7 +12,9 @@
 namespace {
 
 // The draw that gives a die face.
-float face(int value) { return (static_cast<float>(value) - 0.5f) / 6.0f; }
+float face(int value) {
+    return (static_cast<float>(value) - 0.5f) / 6.0f;
+}
 
 enum class Phase { BetweenRounds, ComputersBetting, PlayersBetting, Throw };
 

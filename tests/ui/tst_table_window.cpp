@@ -72,24 +72,24 @@ void TableWindowTest::controlsSitWhereTheLayoutPutsThem() {
         QWidget* widget;
         int left, top, width, height;
     } places[] = {
-        {t.cmdHelp, 4920, 840, 855, 375},       {t.cmdGameStart, 4920, 1320, 855, 375},
-        {t.cmdOpen, 5880, 1320, 855, 375},      {t.cmdAINow, 4920, 1800, 855, 375},
-        {t.cmdAIMoney, 5880, 1800, 855, 375},   {t.lblState, 4920, 120, 1815, 495},
-        {t.lblDisplay[0], 4920, 2400, 615, 615}, {t.lblDisplay[1], 5520, 2400, 615, 615},
-        {t.lblDisplay[2], 6120, 2400, 615, 615}, {t.lblHandMoney, 4920, 3240, 1815, 255},
+        {t.cmdHelp, 4920, 840, 855, 375},         {t.cmdGameStart, 4920, 1320, 855, 375},
+        {t.cmdOpen, 5880, 1320, 855, 375},        {t.cmdAINow, 4920, 1800, 855, 375},
+        {t.cmdAIMoney, 5880, 1800, 855, 375},     {t.lblState, 4920, 120, 1815, 495},
+        {t.lblDisplay[0], 4920, 2400, 615, 615},  {t.lblDisplay[1], 5520, 2400, 615, 615},
+        {t.lblDisplay[2], 6120, 2400, 615, 615},  {t.lblHandMoney, 4920, 3240, 1815, 255},
         {t.lblTotalMoney, 4920, 3480, 1815, 255}, {t.lblMoney[2], 4920, 3720, 615, 495},
-        {t.lblMoney[1], 5520, 3720, 615, 495},  {t.lblMoney[0], 6120, 3720, 615, 495},
-        {t.lblMoneyX[2], 4920, 4200, 615, 255}, {t.lblMoneyX[1], 5520, 4200, 615, 255},
-        {t.lblMoneyX[0], 6120, 4200, 615, 255}, {t.lblBig, 960, 480, 1455, 1455},
-        {t.lblSmall, 2400, 480, 1455, 1455},    {t.lblN[0], 960, 1920, 1455, 735},
-        {t.lblN[1], 2400, 1920, 1455, 735},     {t.lblN[2], 960, 2640, 1455, 735},
-        {t.lblN[3], 2400, 2640, 1455, 735},     {t.lblN[4], 960, 3360, 1455, 735},
-        {t.lblN[5], 2400, 3360, 1455, 735},     {t.lblR[0], 120, 120, 855, 1455},
-        {t.lblR[1], 120, 1560, 855, 1455},      {t.lblR[2], 120, 3000, 855, 1455},
-        {t.lblR[3], 3840, 120, 855, 1455},      {t.lblR[4], 3840, 1560, 855, 1455},
-        {t.lblR[5], 3840, 3000, 855, 1455},     {t.lblBlank[1], 960, 120, 2895, 375},
-        {t.lblBlank[0], 960, 4080, 2895, 375},  {t.imgMoney[0], 480, 480, 480, 480},
-        {t.imgMoney[6], 480, 480, 480, 480},    {t.lblMsg, 120, 4560, 5055, 1380},
+        {t.lblMoney[1], 5520, 3720, 615, 495},    {t.lblMoney[0], 6120, 3720, 615, 495},
+        {t.lblMoneyX[2], 4920, 4200, 615, 255},   {t.lblMoneyX[1], 5520, 4200, 615, 255},
+        {t.lblMoneyX[0], 6120, 4200, 615, 255},   {t.lblBig, 960, 480, 1455, 1455},
+        {t.lblSmall, 2400, 480, 1455, 1455},      {t.lblN[0], 960, 1920, 1455, 735},
+        {t.lblN[1], 2400, 1920, 1455, 735},       {t.lblN[2], 960, 2640, 1455, 735},
+        {t.lblN[3], 2400, 2640, 1455, 735},       {t.lblN[4], 960, 3360, 1455, 735},
+        {t.lblN[5], 2400, 3360, 1455, 735},       {t.lblR[0], 120, 120, 855, 1455},
+        {t.lblR[1], 120, 1560, 855, 1455},        {t.lblR[2], 120, 3000, 855, 1455},
+        {t.lblR[3], 3840, 120, 855, 1455},        {t.lblR[4], 3840, 1560, 855, 1455},
+        {t.lblR[5], 3840, 3000, 855, 1455},       {t.lblBlank[1], 960, 120, 2895, 375},
+        {t.lblBlank[0], 960, 4080, 2895, 375},    {t.imgMoney[0], 480, 480, 480, 480},
+        {t.imgMoney[6], 480, 480, 480, 480},      {t.lblMsg, 120, 4560, 5055, 1380},
         {t.imgMsg, 5280, 4560, 1380, 1380},
     };
     for (const Place& p : places)
@@ -116,13 +116,15 @@ void TableWindowTest::neighbouringAreasShareTheirBorders() {
     TableFixture fx;
     frmDicora& t = fx.t();
     // Each pair overlaps by exactly one pixel (15 twips).
-    const std::pair<QWidget*, QWidget*> sideBySide[] = {
-        {t.lblR[0], t.lblBig}, {t.lblBig, t.lblSmall}, {t.lblSmall, t.lblR[3]},
-        {t.lblN[0], t.lblN[1]}, {t.lblR[1], t.lblN[0]}};
+    const std::pair<QWidget*, QWidget*> sideBySide[] = {{t.lblR[0], t.lblBig},
+                                                        {t.lblBig, t.lblSmall},
+                                                        {t.lblSmall, t.lblR[3]},
+                                                        {t.lblN[0], t.lblN[1]},
+                                                        {t.lblR[1], t.lblN[0]}};
     for (const auto& [left, right] : sideBySide)
         QCOMPARE(left->geometry().right(), right->geometry().left());
     const std::pair<QWidget*, QWidget*> stacked[] = {
-        {t.lblBlank[1], t.lblBig}, {t.lblBig, t.lblN[0]}, {t.lblN[0], t.lblN[2]},
+        {t.lblBlank[1], t.lblBig},  {t.lblBig, t.lblN[0]},  {t.lblN[0], t.lblN[2]},
         {t.lblN[4], t.lblBlank[0]}, {t.lblR[0], t.lblR[1]}, {t.lblR[4], t.lblR[5]}};
     for (const auto& [top, bottom] : stacked)
         QCOMPARE(top->geometry().bottom(), bottom->geometry().top());
@@ -156,7 +158,7 @@ void TableWindowTest::chipsLieAboveTheAreasAndThePlayersAboveTheRest() {
 }
 
 void TableWindowTest::chipSpacingFollowsTheNumberOfGamblers() {
-    const std::pair<int, float> cases[] = {{0, 0}, {1, 0}, {2, 6840}, {3, 3420},
+    const std::pair<int, float> cases[] = {{0, 0},    {1, 0},    {2, 6840}, {3, 3420},
                                            {4, 2280}, {5, 1710}, {6, 1368}};
     for (const auto& [howPeople, spacing] : cases) {
         TableFixture fx(howPeople);
@@ -219,14 +221,22 @@ void TableWindowTest::aPressAlmostAnywhereClosesTheSpeechPanel() {
         QWidget* widget;
         Qt::MouseButton button;
     } targets[] = {
-        {t.lblState, Qt::LeftButton},      {t.lblDisplay[1], Qt::RightButton},
-        {t.lblHandMoney, Qt::LeftButton},  {t.lblTotalMoney, Qt::MiddleButton},
-        {t.lblMoneyX[0], Qt::RightButton}, {t.lblMoney[2], Qt::LeftButton},
-        {t.lblBig, Qt::LeftButton},        {t.lblN[3], Qt::RightButton},
-        {t.lblR[5], Qt::LeftButton},       {t.lblBlank[0], Qt::LeftButton},
-        {t.imgMoney[1], Qt::LeftButton},   {t.lblMsg, Qt::RightButton},
-        {t.imgMsg, Qt::LeftButton},        {t.cmdOpen, Qt::LeftButton}, // disabled
-        {t.cmdAINow, Qt::RightButton},     {t.cmdGameStart, Qt::RightButton},
+        {t.lblState, Qt::LeftButton},
+        {t.lblDisplay[1], Qt::RightButton},
+        {t.lblHandMoney, Qt::LeftButton},
+        {t.lblTotalMoney, Qt::MiddleButton},
+        {t.lblMoneyX[0], Qt::RightButton},
+        {t.lblMoney[2], Qt::LeftButton},
+        {t.lblBig, Qt::LeftButton},
+        {t.lblN[3], Qt::RightButton},
+        {t.lblR[5], Qt::LeftButton},
+        {t.lblBlank[0], Qt::LeftButton},
+        {t.imgMoney[1], Qt::LeftButton},
+        {t.lblMsg, Qt::RightButton},
+        {t.imgMsg, Qt::LeftButton},
+        {t.cmdOpen, Qt::LeftButton}, // disabled
+        {t.cmdAINow, Qt::RightButton},
+        {t.cmdGameStart, Qt::RightButton},
         {&t, Qt::LeftButton},
     };
     for (const Target& target : targets) {

@@ -263,8 +263,8 @@ void WalletBetTest::theHandDropsOnThePressedAreaAsTheBet() {
     startBetting(fx);
     setWallet(t, 300, 8, 3);
     holdInHand(t, static_cast<std::int16_t>(hand));
-    VbLabel* target = area == "B"   ? t.lblBig
-                      : area == "S" ? t.lblSmall
+    VbLabel* target = area == "B"      ? t.lblBig
+                      : area == "S"    ? t.lblSmall
                       : area[0] == 'N' ? t.lblN[area.mid(1).toInt()]
                                        : t.lblR[area.mid(1).toInt()];
     const std::int32_t money = t.game.Players[0].Money;
@@ -350,10 +350,10 @@ void WalletBetTest::settlementPaysTheWinningsIntoTheWallet_data() {
                               << QList<int>{0, 0, 0};
     QTest::newRow("R6 on 6,6,6") << "R6" << 20000 << QList<int>{6, 6, 6} << 2000000
                                  << "你賺了$1980000" << QList<int>{0, 0, 200};
-    QTest::newRow("Big on a triple") << "B" << 1200 << QList<int>{4, 4, 4} << 2400
-                                     << "你賺了$1200" << QList<int>{4, 2, 0};
-    QTest::newRow("number on a triple") << "N4" << 1200 << QList<int>{4, 4, 4} << 0
-                                        << "你輸了$1200" << QList<int>{0, 0, 0};
+    QTest::newRow("Big on a triple")
+        << "B" << 1200 << QList<int>{4, 4, 4} << 2400 << "你賺了$1200" << QList<int>{4, 2, 0};
+    QTest::newRow("number on a triple")
+        << "N4" << 1200 << QList<int>{4, 4, 4} << 0 << "你輸了$1200" << QList<int>{0, 0, 0};
 }
 
 void WalletBetTest::settlementPaysTheWinningsIntoTheWallet() {
@@ -425,8 +425,9 @@ void WalletBetTest::theSpeechPanelShowsNameLineAndPortrait() {
     t.setClientHeight(frmDicora::FullHeight);
     QSignalSpy closed(fx.table.get(), &frmDicora::talkClosed);
     t.MsgScr(2, 0);
-    QCOMPARE(t.lblMsg->caption(), QStringLiteral("賭命：\r哇！！！\r我終於贏了～～～\r"
-                                                 "平常是別人向我身上插刀\r這次應該到我插人了吧！！！"));
+    QCOMPARE(t.lblMsg->caption(),
+             QStringLiteral("賭命：\r哇！！！\r我終於贏了～～～\r"
+                            "平常是別人向我身上插刀\r這次應該到我插人了吧！！！"));
     QCOMPARE(t.lblMsg->text().count(QChar(10)), 4);
     QVERIFY(t.lblMsg->isVisible());
     QVERIFY(t.imgMsg->isVisible());
@@ -463,8 +464,7 @@ void WalletBetTest::comTalkPicksAWinOrALoseLine() {
     t.game.Players[1].Winnings = winnings;
     fx.random.set({draw});
     t.ComTalk(1);
-    QCOMPARE(t.lblMsg->caption(),
-             QStringLiteral("雲雲星君：\r") + t.game.Players[1].Lines[slot]);
+    QCOMPARE(t.lblMsg->caption(), QStringLiteral("雲雲星君：\r") + t.game.Players[1].Lines[slot]);
 }
 
 QTEST_MAIN(WalletBetTest)

@@ -42,9 +42,12 @@ struct BuyCase {
 
 TEST(BuyWhat, describesNameBetAndStakeOnTwoLines) {
     const BuyCase cases[] = {
-        {"R3", 2500, "家庭主婦買『圍三』\r＄2500"}, {"B", 100, "家庭主婦買『大』\r＄100"},
-        {"S", 19900, "家庭主婦買『小』\r＄19900"},  {"N6", 300, "家庭主婦買『六』\r＄300"},
-        {"", 0, "家庭主婦買『』\r＄0"},              {"X", 100, "家庭主婦買『』\r＄100"},
+        {"R3", 2500, "家庭主婦買『圍三』\r＄2500"},
+        {"B", 100, "家庭主婦買『大』\r＄100"},
+        {"S", 19900, "家庭主婦買『小』\r＄19900"},
+        {"N6", 300, "家庭主婦買『六』\r＄300"},
+        {"", 0, "家庭主婦買『』\r＄0"},
+        {"X", 100, "家庭主婦買『』\r＄100"},
     };
     for (const BuyCase& c : cases)
         EXPECT_EQ(BuyWhat(QStringLiteral("家庭主婦"), QString::fromLatin1(c.code),

@@ -9,7 +9,9 @@
 namespace {
 
 // The draw that gives roster index k.
-float drawFor(int k) { return (static_cast<float>(k) + 0.5f) / 20.0f; }
+float drawFor(int k) {
+    return (static_cast<float>(k) + 0.5f) / 20.0f;
+}
 
 TEST(CastDraw, throwsAwayARepeatAndDrawsAgainForTheSamePlace) {
     ScriptedRandom random({drawFor(0), drawFor(0), drawFor(1), drawFor(0), drawFor(1), drawFor(2),

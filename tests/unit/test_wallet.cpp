@@ -26,8 +26,8 @@ TEST(PickUp, refusesAnEmptyCountAndAHandOverTwentyThousand) {
         PickUp result;
         std::int16_t handAfter;
     } cases[] = {
-        {2, 0, PickUp::NoChip, 0},             // no $10000 chip
-        {1, 19000, PickUp::Picked, 20000},     // exactly 20,000 is allowed
+        {2, 0, PickUp::NoChip, 0},         // no $10000 chip
+        {1, 19000, PickUp::Picked, 20000}, // exactly 20,000 is allowed
         {1, 19100, PickUp::OverHandLimit, 19100},
         {0, 19100, PickUp::Picked, 19200},
         {0, 20000, PickUp::OverHandLimit, 20000},
@@ -63,8 +63,8 @@ TEST(PutBack, changesTheHandIntoChipsOfThePressedDenomination) {
         std::int32_t chips;
         std::int16_t handAfter;
     } cases[] = {
-        {10000, 1, 10, 0}, {1000, 0, 10, 0}, {1500, 1, 1, 500}, {1500, 0, 15, 0},
-        {1000, 1, 1, 0},   {20000, 2, 2, 0}, {500, 1, 0, 500},  {0, 0, 0, 0},
+        {10000, 1, 10, 0}, {1000, 0, 10, 0},   {1500, 1, 1, 500}, {1500, 0, 15, 0},
+        {1000, 1, 1, 0},   {20000, 2, 2, 0},   {500, 1, 0, 500},  {0, 0, 0, 0},
         {0, 2, 0, 0},      {9900, 2, 0, 9900},
     };
     for (const auto& c : cases) {
@@ -82,8 +82,8 @@ TEST(PayIn, paysInTheLargestChips) {
         std::int32_t amount;
         Wallet added;
     } cases[] = {
-        {2500, walletOf(5, 2, 0)},   {40000, walletOf(0, 0, 4)},    {12300, walletOf(3, 2, 1)},
-        {3000, walletOf(0, 3, 0)},   {2000000, walletOf(0, 0, 200)}, {0, walletOf(0, 0, 0)},
+        {2500, walletOf(5, 2, 0)},  {40000, walletOf(0, 0, 4)},     {12300, walletOf(3, 2, 1)},
+        {3000, walletOf(0, 3, 0)},  {2000000, walletOf(0, 0, 200)}, {0, walletOf(0, 0, 0)},
         {99900, walletOf(9, 9, 9)},
     };
     for (const auto& c : cases) {
@@ -99,9 +99,9 @@ TEST(LoanChips, handsOverTenThousandInTheOrderOfPreference) {
         Wallet before, after;
     } cases[] = {
         {walletOf(0, 0, 1), walletOf(0, 0, 0)},
-        {walletOf(5, 12, 2), walletOf(5, 12, 1)},  // a $10000 chip first
-        {walletOf(0, 12, 0), walletOf(0, 2, 0)},   // else ten $1000 chips
-        {walletOf(80, 3, 0), walletOf(10, 0, 0)},  // else every $1000 and the rest in $100
+        {walletOf(5, 12, 2), walletOf(5, 12, 1)}, // a $10000 chip first
+        {walletOf(0, 12, 0), walletOf(0, 2, 0)},  // else ten $1000 chips
+        {walletOf(80, 3, 0), walletOf(10, 0, 0)}, // else every $1000 and the rest in $100
         {walletOf(101, 0, 0), walletOf(1, 0, 0)},
         {walletOf(11, 9, 0), walletOf(1, 0, 0)},
     };
@@ -117,7 +117,8 @@ TEST(DebtChips, repaysInTenThousandAndThousandChips) {
     struct Case {
         std::int32_t debt;
         Wallet added;
-    } cases[] = {{14000, walletOf(0, 4, 1)}, {28000, walletOf(0, 8, 2)}, {42000, walletOf(0, 2, 4)}};
+    } cases[] = {
+        {14000, walletOf(0, 4, 1)}, {28000, walletOf(0, 8, 2)}, {42000, walletOf(0, 2, 4)}};
     for (const auto& c : cases) {
         Wallet w;
         payDebtChips(w, c.debt);

@@ -13,8 +13,7 @@ namespace {
 constexpr double kHatchAngle = -55; // right-handed diagonal, lower left to upper right
 
 // Horizontal white-to-shadow gradient for multiply shading in colour mode.
-QBrush sideShadow(double x0, double x1, QColor shadow)
-{
+QBrush sideShadow(double x0, double x1, QColor shadow) {
     QLinearGradient g(x0, 0, x1, 0);
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, shadow);
@@ -23,8 +22,7 @@ QBrush sideShadow(double x0, double x1, QColor shadow)
 
 } // namespace
 
-QPainterPath headPath(const Head& h)
-{
+QPainterPath headPath(const Head& h) {
     const double cx = h.cx, cy = h.cy, w = h.w, hh = h.h;
     const Pts right = {
         {cx, cy - hh},
@@ -38,8 +36,7 @@ QPainterPath headPath(const Head& h)
     return symmetricShape(right, cx);
 }
 
-ToneFn faceTone(const Head& h, double strength)
-{
+ToneFn faceTone(const Head& h, double strength) {
     return [h, strength](QPointF p) {
         const double x = (p.x() - h.cx) / h.w;
         const double y = (p.y() - h.cy) / h.h;
@@ -49,8 +46,7 @@ ToneFn faceTone(const Head& h, double strength)
     };
 }
 
-void drawHead(Sketch& s, const Head& h, double shade, const Skin& skin)
-{
+void drawHead(Sketch& s, const Head& h, double shade, const Skin& skin) {
     const QPainterPath head = headPath(h);
     if (s.colour()) {
         QRadialGradient g(QPointF(h.cx - h.w * 0.3, h.cy - h.h * 0.3), h.w * 1.8);
@@ -76,8 +72,7 @@ void drawHead(Sketch& s, const Head& h, double shade, const Skin& skin)
     s.line(head, 0.8, 0.75);
 }
 
-void drawEars(Sketch& s, const Head& h, const Skin& skin, double size)
-{
+void drawEars(Sketch& s, const Head& h, const Skin& skin, double size) {
     for (int side : {-1, 1}) {
         const double x0 = h.cx + side * h.w * 0.9;
         const double y0 = h.eyeY() - 1.8;
@@ -94,7 +89,9 @@ void drawEars(Sketch& s, const Head& h, const Skin& skin, double size)
         ear.closeSubpath();
         if (s.colour()) {
             s.fill(ear, skin.base);
-            s.multiply(ear, QColor(skin.shadow.red(), skin.shadow.green(), skin.shadow.blue()).lighter(115));
+            s.multiply(
+                ear,
+                QColor(skin.shadow.red(), skin.shadow.green(), skin.shadow.blue()).lighter(115));
         } else {
             s.blank(ear);
             s.hatch(ear, 0.3, kHatchAngle, 1.3);
@@ -108,8 +105,7 @@ void drawEars(Sketch& s, const Head& h, const Skin& skin, double size)
     }
 }
 
-void drawNeck(Sketch& s, const Head& h, double halfWidth, double bottomY, const Skin& skin)
-{
+void drawNeck(Sketch& s, const Head& h, double halfWidth, double bottomY, const Skin& skin) {
     const double top = h.cy + 0.4 * h.h;
     QPainterPath neck;
     neck.moveTo(h.cx - halfWidth, top);
@@ -136,22 +132,23 @@ void drawNeck(Sketch& s, const Head& h, double halfWidth, double bottomY, const 
     s.line(segment({h.cx + halfWidth, top}, {h.cx + halfWidth + 1.0, bottomY}), 0.7, 0.6);
 }
 
-void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& skin)
-{
+void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& skin) {
     const double ew = h.eyeHalf();
     for (int side : {-1, 1}) {
         const QPointF c = h.eye(side);
         if (style == Eyes::Happy) {
-            s.line(curveThrough(c + QPointF(-ew, 0.7), c + QPointF(0, -ew * 0.75), c + QPointF(ew, 0.7)), 0.95,
-                   0.95);
+            s.line(curveThrough(c + QPointF(-ew, 0.7), c + QPointF(0, -ew * 0.75),
+                                c + QPointF(ew, 0.7)),
+                   0.95, 0.95);
             s.line(curveThrough(c + QPointF(-ew * 0.6, ew * 0.9), c + QPointF(0, ew * 1.05),
                                 c + QPointF(ew * 0.6, ew * 0.9)),
                    0.3, 0.45, 1);
             continue;
         }
         if (style == Eyes::Closed) {
-            s.line(curveThrough(c + QPointF(-ew, -0.3), c + QPointF(0, ew * 0.45), c + QPointF(ew, -0.3)), 0.95,
-                   0.9);
+            s.line(curveThrough(c + QPointF(-ew, -0.3), c + QPointF(0, ew * 0.45),
+                                c + QPointF(ew, -0.3)),
+                   0.95, 0.9);
             for (int k = 0; k < 3; ++k) {
                 const QPointF a = c + QPointF(side * ew * (0.2 + 0.3 * k), ew * 0.3);
                 s.line(segment(a, a + QPointF(side * 0.5, 0.9)), 0.6, 0.35, 1, 0.05);
@@ -161,15 +158,47 @@ void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& sk
 
         double up = 0.85, down = 0.55, iris = 0.46, outerLift = 0.1;
         switch (style) {
-        case Eyes::Wide: up = 1.3; down = 1.0; iris = 0.38; break;
-        case Eyes::Bulging: up = 1.55; down = 1.35; iris = 0.26; break;
-        case Eyes::Narrow: up = 0.5; down = 0.32; outerLift = 0.5; break;
-        case Eyes::Squint: up = 0.32; down = 0.22; break;
-        case Eyes::Tired: up = 0.5; down = 0.5; outerLift = -0.5; break;
-        case Eyes::Sly: up = 0.5; down = 0.35; outerLift = 0.3; break;
-        case Eyes::Almond: up = 0.85; down = 0.45; outerLift = 0.6; break;
-        case Eyes::Hollow: up = 0.8; down = 0.65; iris = 0.25; break;
-        default: break;
+        case Eyes::Wide:
+            up = 1.3;
+            down = 1.0;
+            iris = 0.38;
+            break;
+        case Eyes::Bulging:
+            up = 1.55;
+            down = 1.35;
+            iris = 0.26;
+            break;
+        case Eyes::Narrow:
+            up = 0.5;
+            down = 0.32;
+            outerLift = 0.5;
+            break;
+        case Eyes::Squint:
+            up = 0.32;
+            down = 0.22;
+            break;
+        case Eyes::Tired:
+            up = 0.5;
+            down = 0.5;
+            outerLift = -0.5;
+            break;
+        case Eyes::Sly:
+            up = 0.5;
+            down = 0.35;
+            outerLift = 0.3;
+            break;
+        case Eyes::Almond:
+            up = 0.85;
+            down = 0.45;
+            outerLift = 0.6;
+            break;
+        case Eyes::Hollow:
+            up = 0.8;
+            down = 0.65;
+            iris = 0.25;
+            break;
+        default:
+            break;
         }
         const QPointF inner = c + QPointF(-side * ew, 0.25);
         const QPointF outer = c + QPointF(side * ew * 1.02, -outerLift);
@@ -192,7 +221,8 @@ void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& sk
             } else {
                 s.smudge(socket, 0.12);
                 s.crossHatch(socket, 0.55, kHatchAngle, 1.0, [c, ew](QPointF p) {
-                    return 1.0 - smoothstep(ew * 0.6, ew * 1.5, std::hypot(p.x() - c.x(), p.y() - c.y()));
+                    return 1.0 -
+                           smoothstep(ew * 0.6, ew * 1.5, std::hypot(p.x() - c.x(), p.y() - c.y()));
                 });
             }
             s.smudge(eye, 0.88);
@@ -205,7 +235,8 @@ void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& sk
         QPainter& p = s.painter();
         p.save();
         p.setClipPath(eye, Qt::IntersectClip);
-        const QPointF ic = c + QPointF(side * 0.05 * ew, style == Eyes::Tired ? 0.3 : 0.1) + look * ew * 0.55;
+        const QPointF ic =
+            c + QPointF(side * 0.05 * ew, style == Eyes::Tired ? 0.3 : 0.1) + look * ew * 0.55;
         const double ir = iris * ew * 1.25;
         if (s.colour()) {
             s.blank(circlePath(ic, ir), skin.iris);
@@ -215,13 +246,15 @@ void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& sk
             s.hatch(circlePath(ic, ir), 0.7, kHatchAngle, 0.7);
             s.smudge(circlePath(ic, ir * 0.55), 0.85);
         }
-        s.blank(circlePath(ic + QPointF(-ir * 0.35, -ir * 0.35), std::max(0.35, ir * 0.28)), Qt::white);
+        s.blank(circlePath(ic + QPointF(-ir * 0.35, -ir * 0.35), std::max(0.35, ir * 0.28)),
+                Qt::white);
         if (style == Eyes::Bulging && s.colour()) {
             for (int k = 0; k < 3; ++k) {
                 const QPointF a = c + QPointF(side * ew * 0.95, s.rng().sym(ew * 0.5));
                 QColor vein(200, 40, 40, 170);
                 s.setLead(vein);
-                s.line(segment(a, a + QPointF(-side * ew * 0.45, s.rng().sym(0.5))), 1.0, 0.3, 1, 0.1);
+                s.line(segment(a, a + QPointF(-side * ew * 0.45, s.rng().sym(0.5))), 1.0, 0.3, 1,
+                       0.1);
             }
             s.setLead(QColor(60, 38, 30));
         }
@@ -232,13 +265,15 @@ void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& sk
         s.line(lower, style == Eyes::Bulging || style == Eyes::Wide ? 0.6 : 0.35, 0.5, 1);
         if (style == Eyes::Almond) {
             for (int k = 0; k < 3; ++k) {
-                const QPointF a = c + QPointF(side * ew * (0.45 + 0.25 * k), -up * ew * (0.85 - 0.25 * k));
+                const QPointF a =
+                    c + QPointF(side * ew * (0.45 + 0.25 * k), -up * ew * (0.85 - 0.25 * k));
                 s.line(segment(a, a + QPointF(side * 0.8, -0.8)), 0.8, 0.35, 1, 0.05);
             }
         }
         // lid crease
         const double creaseUp = style == Eyes::Tired ? 0.95 : up + 0.55;
-        s.line(curveThrough(inner + QPointF(side * ew * 0.2, -0.7), c + QPointF(side * 0.1 * ew, -creaseUp * ew),
+        s.line(curveThrough(inner + QPointF(side * ew * 0.2, -0.7),
+                            c + QPointF(side * 0.1 * ew, -creaseUp * ew),
                             outer + QPointF(-side * 0.3, -0.5)),
                style == Eyes::Tired ? 0.6 : 0.3, 0.45, 1);
         if (style == Eyes::Tired) {
@@ -247,7 +282,8 @@ void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& sk
                 curveThrough(c + QPointF(-ew * 0.95, ew * 0.55), c + QPointF(side * 0.1, ew * 1.35),
                              c + QPointF(ew * 0.95, ew * 0.5));
             const QPainterPath bag2 =
-                curveThrough(c + QPointF(-ew * 0.8, ew * 1.05), c + QPointF(0, ew * 1.8), c + QPointF(ew * 0.8, ew * 1.0));
+                curveThrough(c + QPointF(-ew * 0.8, ew * 1.05), c + QPointF(0, ew * 1.8),
+                             c + QPointF(ew * 0.8, ew * 1.0));
             QPainterPath bagArea = ellipsePath(c + QPointF(0, ew * 1.0), ew * 0.95, ew * 0.55);
             if (s.colour())
                 s.multiply(bagArea, QColor(215, 190, 200));
@@ -259,8 +295,8 @@ void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look, const Skin& sk
     }
 }
 
-void drawBrows(Sketch& s, const Head& h, double raise, double slant, double thick, double dark, QColor colour)
-{
+void drawBrows(Sketch& s, const Head& h, double raise, double slant, double thick, double dark,
+               QColor colour) {
     const double ew = h.eyeHalf();
     for (int side : {-1, 1}) {
         const QPointF c = h.eye(side);
@@ -306,8 +342,7 @@ void drawBrows(Sketch& s, const Head& h, double raise, double slant, double thic
     }
 }
 
-void drawNose(Sketch& s, const Head& h, Nose style, const Skin& skin)
-{
+void drawNose(Sketch& s, const Head& h, Nose style, const Skin& skin) {
     QPointF n = h.nose();
     const double k = h.w / 15.0;
     double wing = 2.3 * k;
@@ -323,7 +358,8 @@ void drawNose(Sketch& s, const Head& h, Nose style, const Skin& skin)
     QPainterPath bridge;
     bridge.moveTo(n.x() + 0.8 * k, bridgeTop);
     if (style == Nose::Hooked)
-        bridge.cubicTo(n.x() + 2.6 * k, bridgeTop + 3, n.x() + 2.8 * k, n.y() - 3, n.x() + 1.6 * k, n.y() - 0.6);
+        bridge.cubicTo(n.x() + 2.6 * k, bridgeTop + 3, n.x() + 2.8 * k, n.y() - 3, n.x() + 1.6 * k,
+                       n.y() - 0.6);
     else
         bridge.quadTo(n.x() + 1.6 * k, (bridgeTop + n.y()) / 2, n.x() + 1.8 * k, n.y() - 1.3);
     QPainterPath side = bridge;
@@ -343,11 +379,13 @@ void drawNose(Sketch& s, const Head& h, Nose style, const Skin& skin)
         const QPointF b = n + QPointF(sd * wing * 0.45, 0.9 * k);
         s.line(curveThrough(a, m, b), 0.65, 0.55, 1);
     }
-    s.line(curveThrough(n + QPointF(-wing * 0.45, 0.9 * k), n + QPointF(0, 1.35 * k + (style == Nose::Button ? 0.3 : 0)),
+    s.line(curveThrough(n + QPointF(-wing * 0.45, 0.9 * k),
+                        n + QPointF(0, 1.35 * k + (style == Nose::Button ? 0.3 : 0)),
                         n + QPointF(wing * 0.45, 0.9 * k)),
            0.45, 0.45, 1);
     for (int sd : {-1, 1}) {
-        const QPainterPath nostril = ellipsePath(n + QPointF(sd * wing * 0.42, 0.55 * k), 0.6 * k, 0.35 * k);
+        const QPainterPath nostril =
+            ellipsePath(n + QPointF(sd * wing * 0.42, 0.55 * k), 0.6 * k, 0.35 * k);
         if (s.colour())
             s.fill(nostril, skin.shadow.darker(160));
         else
@@ -360,14 +398,13 @@ void drawNose(Sketch& s, const Head& h, Nose style, const Skin& skin)
         s.hatch(under, 0.3, kHatchAngle, 1.0);
 }
 
-void drawMouth(Sketch& s, const Head& h, Mouth style, double width, const Skin& skin)
-{
+void drawMouth(Sketch& s, const Head& h, Mouth style, double width, const Skin& skin) {
     const QPointF c = h.mouth();
     const double k = h.w / 15.0;
     const double mw = h.w * 0.32 * width;
     auto lowerLip = [&](double y, double wFrac, double dark) {
-        const QPainterPath lip =
-            curveThrough(c + QPointF(-mw * wFrac, y), c + QPointF(0.3, y + 0.7), c + QPointF(mw * wFrac, y));
+        const QPainterPath lip = curveThrough(
+            c + QPointF(-mw * wFrac, y), c + QPointF(0.3, y + 0.7), c + QPointF(mw * wFrac, y));
         s.line(lip, dark, 0.45, 1);
         QPainterPath shadow = ellipsePath(c + QPointF(0.3, y + 1.0), mw * wFrac * 0.9, 0.7);
         if (s.colour())
@@ -386,14 +423,17 @@ void drawMouth(Sketch& s, const Head& h, Mouth style, double width, const Skin& 
         p.save();
         p.setClipPath(mouth, Qt::IntersectClip);
         const QColor tooth = s.colour() ? QColor(250, 248, 235) : QColor(Qt::white);
-        const QPainterPath upperTeeth = curveThrough(l + QPointF(0, 1.6), c + QPointF(0, 2.1), r + QPointF(0, 1.6));
-        QPainterPath upperBand = curveThrough(l + QPointF(0, -2), c + QPointF(0, -1.5), r + QPointF(0, -2));
+        const QPainterPath upperTeeth =
+            curveThrough(l + QPointF(0, 1.6), c + QPointF(0, 2.1), r + QPointF(0, 1.6));
+        QPainterPath upperBand =
+            curveThrough(l + QPointF(0, -2), c + QPointF(0, -1.5), r + QPointF(0, -2));
         upperBand.connectPath(upperTeeth.toReversed());
         upperBand.closeSubpath();
         s.blank(upperBand, tooth);
         if (lowerTeeth) {
-            QPainterPath lowerBand = curveThrough(l + QPointF(0, depth * 0.5), c + QPointF(0, depth * 0.62),
-                                                  r + QPointF(0, depth * 0.5));
+            QPainterPath lowerBand =
+                curveThrough(l + QPointF(0, depth * 0.5), c + QPointF(0, depth * 0.62),
+                             r + QPointF(0, depth * 0.5));
             lowerBand.lineTo(r + QPointF(0, depth + 2));
             lowerBand.lineTo(l + QPointF(0, depth + 2));
             lowerBand.closeSubpath();
@@ -415,41 +455,52 @@ void drawMouth(Sketch& s, const Head& h, Mouth style, double width, const Skin& 
         p.restore();
         s.line(mouth, 0.85, 0.7);
         // lips and smile folds
-        s.line(curveThrough(l + QPointF(-0.8, -0.6), l + QPointF(-1.4, 0.6), l + QPointF(-0.8, 1.8)), 0.45, 0.45, 1);
-        s.line(curveThrough(r + QPointF(0.8, -0.6), r + QPointF(1.4, 0.6), r + QPointF(0.8, 1.8)), 0.45, 0.45, 1);
+        s.line(
+            curveThrough(l + QPointF(-0.8, -0.6), l + QPointF(-1.4, 0.6), l + QPointF(-0.8, 1.8)),
+            0.45, 0.45, 1);
+        s.line(curveThrough(r + QPointF(0.8, -0.6), r + QPointF(1.4, 0.6), r + QPointF(0.8, 1.8)),
+               0.45, 0.45, 1);
     };
 
     switch (style) {
     case Mouth::Smile:
-        s.line(curveThrough(c + QPointF(-mw, -1.0), c + QPointF(0, 0.9), c + QPointF(mw, -1.0)), 0.85, 0.75);
+        s.line(curveThrough(c + QPointF(-mw, -1.0), c + QPointF(0, 0.9), c + QPointF(mw, -1.0)),
+               0.85, 0.75);
         s.line(segment(c + QPointF(-mw - 0.4, -1.5), c + QPointF(-mw + 0.2, -0.6)), 0.5, 0.45, 1);
         s.line(segment(c + QPointF(mw + 0.4, -1.5), c + QPointF(mw - 0.2, -0.6)), 0.5, 0.45, 1);
         lowerLip(2.0, 0.45, 0.35);
         break;
     case Mouth::Gentle:
-        s.line(curveThrough(c + QPointF(-mw * 0.85, -0.4), c + QPointF(0, 0.5), c + QPointF(mw * 0.85, -0.4)), 0.75,
-               0.65);
+        s.line(curveThrough(c + QPointF(-mw * 0.85, -0.4), c + QPointF(0, 0.5),
+                            c + QPointF(mw * 0.85, -0.4)),
+               0.75, 0.65);
         if (s.colour()) {
-            QPainterPath lip = curveThrough(c + QPointF(-mw * 0.6, 0.3), c + QPointF(0, 2.3), c + QPointF(mw * 0.6, 0.3));
+            QPainterPath lip = curveThrough(c + QPointF(-mw * 0.6, 0.3), c + QPointF(0, 2.3),
+                                            c + QPointF(mw * 0.6, 0.3));
             lip.closeSubpath();
             s.fill(lip, skin.lips);
         }
         lowerLip(1.7, 0.45, 0.35);
         break;
     case Mouth::Frown:
-        s.line(curveThrough(c + QPointF(-mw, 1.0), c + QPointF(0, -0.6), c + QPointF(mw, 1.0)), 0.85, 0.75);
+        s.line(curveThrough(c + QPointF(-mw, 1.0), c + QPointF(0, -0.6), c + QPointF(mw, 1.0)),
+               0.85, 0.75);
         lowerLip(2.3, 0.4, 0.3);
         break;
     case Mouth::Flat:
-        s.line(smoothOpen({c + QPointF(-mw * 0.9, 0.2), c + QPointF(-mw * 0.3, -0.1), c + QPointF(0, 0.15),
-                           c + QPointF(mw * 0.4, -0.05), c + QPointF(mw * 0.9, 0.4)}),
+        s.line(smoothOpen({c + QPointF(-mw * 0.9, 0.2), c + QPointF(-mw * 0.3, -0.1),
+                           c + QPointF(0, 0.15), c + QPointF(mw * 0.4, -0.05),
+                           c + QPointF(mw * 0.9, 0.4)}),
                0.85, 0.7);
         lowerLip(1.9, 0.4, 0.3);
         break;
     case Mouth::Pout:
-        s.line(curveThrough(c + QPointF(-mw * 0.6, 0.4), c + QPointF(0, -0.2), c + QPointF(mw * 0.6, 0.4)), 0.85, 0.7);
-        s.line(curveThrough(c + QPointF(-mw * 0.45, 1.2), c + QPointF(0, 2.4), c + QPointF(mw * 0.45, 1.2)), 0.5, 0.5,
-               1);
+        s.line(curveThrough(c + QPointF(-mw * 0.6, 0.4), c + QPointF(0, -0.2),
+                            c + QPointF(mw * 0.6, 0.4)),
+               0.85, 0.7);
+        s.line(curveThrough(c + QPointF(-mw * 0.45, 1.2), c + QPointF(0, 2.4),
+                            c + QPointF(mw * 0.45, 1.2)),
+               0.5, 0.5, 1);
         lowerLip(2.7, 0.35, 0.3);
         break;
     case Mouth::Open: {
@@ -459,8 +510,8 @@ void drawMouth(Sketch& s, const Head& h, Mouth style, double width, const Skin& 
         break;
     }
     case Mouth::Smirk:
-        s.line(smoothOpen({c + QPointF(-mw * 0.8, 0.5), c + QPointF(0, 0.7), c + QPointF(mw * 0.7, -0.3),
-                           c + QPointF(mw * 1.05, -1.6)}),
+        s.line(smoothOpen({c + QPointF(-mw * 0.8, 0.5), c + QPointF(0, 0.7),
+                           c + QPointF(mw * 0.7, -0.3), c + QPointF(mw * 1.05, -1.6)}),
                0.85, 0.75);
         s.line(segment(c + QPointF(mw * 1.25, -2.3), c + QPointF(mw * 1.2, -0.9)), 0.5, 0.4, 1);
         lowerLip(2.2, 0.4, 0.3);
@@ -485,14 +536,14 @@ void drawMouth(Sketch& s, const Head& h, Mouth style, double width, const Skin& 
         s.line(m, 0.85, 0.7);
         s.line(segment(c + QPointF(-w2 * 0.9, 0.7), c + QPointF(w2 * 0.9, 0.7)), 0.55, 0.4, 1);
         for (int i = -2; i <= 2; ++i)
-            s.line(segment(c + QPointF(i * w2 * 0.33, -0.6), c + QPointF(i * w2 * 0.33, 1.9)), 0.45, 0.35, 1, 0.05);
+            s.line(segment(c + QPointF(i * w2 * 0.33, -0.6), c + QPointF(i * w2 * 0.33, 1.9)), 0.45,
+                   0.35, 1, 0.05);
         break;
     }
     }
 }
 
-void drawStubble(Sketch& s, const Head& h, double density)
-{
+void drawStubble(Sketch& s, const Head& h, double density) {
     const QPainterPath head = headPath(h);
     QPainterPath lower;
     lower.addRect(QRectF(h.cx - h.w - 2, h.nose().y() + 1.4, 2 * h.w + 4, h.h));
@@ -506,14 +557,15 @@ void drawStubble(Sketch& s, const Head& h, double density)
     s.flecks(area, int(900 * density), s.colour() ? 0.3 : 0.65, 0.55, 0.3, 80, 40);
 }
 
-void drawWrinkles(Sketch& s, const Head& h, double amount)
-{
+void drawWrinkles(Sketch& s, const Head& h, double amount) {
     const double ew = h.eyeHalf();
     // forehead
     for (int i = 0; i < 3; ++i) {
         const double y = h.eyeY() - ew * 2.6 - i * 1.8;
         const double half = h.w * (0.45 - i * 0.05);
-        s.line(smoothOpen({{h.cx - half, y + 0.5}, {h.cx - half * 0.3, y - 0.3}, {h.cx + half * 0.3, y + 0.2},
+        s.line(smoothOpen({{h.cx - half, y + 0.5},
+                           {h.cx - half * 0.3, y - 0.3},
+                           {h.cx + half * 0.3, y + 0.2},
                            {h.cx + half, y - 0.3}}),
                0.35 * amount, 0.4, 1);
     }
@@ -526,8 +578,7 @@ void drawWrinkles(Sketch& s, const Head& h, double amount)
     drawCheekLines(s, h, 0.45 * amount);
 }
 
-void drawCheekLines(Sketch& s, const Head& h, double dark)
-{
+void drawCheekLines(Sketch& s, const Head& h, double dark) {
     const QPointF n = h.nose();
     const QPointF m = h.mouth();
     const double k = h.w / 15.0;
@@ -539,24 +590,25 @@ void drawCheekLines(Sketch& s, const Head& h, double dark)
     }
 }
 
-QPainterPath torsoPath(const Head& h, double shoulderY, double halfWidth, double neckHalf)
-{
+QPainterPath torsoPath(const Head& h, double shoulderY, double halfWidth, double neckHalf) {
     const double cx = h.cx;
     const double neckY = shoulderY - 3.5;
     QPainterPath p;
     p.moveTo(cx - neckHalf, neckY);
-    p.cubicTo(cx - neckHalf - 7, shoulderY - 1, cx - halfWidth + 9, shoulderY - 1.5, cx - halfWidth, shoulderY + 6);
+    p.cubicTo(cx - neckHalf - 7, shoulderY - 1, cx - halfWidth + 9, shoulderY - 1.5, cx - halfWidth,
+              shoulderY + 6);
     p.cubicTo(cx - halfWidth - 2, shoulderY + 10, cx - halfWidth - 3, 88, cx - halfWidth - 3, 96);
     p.lineTo(cx + halfWidth + 3, 96);
-    p.cubicTo(cx + halfWidth + 3, 88, cx + halfWidth + 2, shoulderY + 10, cx + halfWidth, shoulderY + 6);
-    p.cubicTo(cx + halfWidth - 9, shoulderY - 1.5, cx + neckHalf + 7, shoulderY - 1, cx + neckHalf, neckY);
+    p.cubicTo(cx + halfWidth + 3, 88, cx + halfWidth + 2, shoulderY + 10, cx + halfWidth,
+              shoulderY + 6);
+    p.cubicTo(cx + halfWidth - 9, shoulderY - 1.5, cx + neckHalf + 7, shoulderY - 1, cx + neckHalf,
+              neckY);
     p.closeSubpath();
     return p;
 }
 
-void drawStrands(Sketch& s, const Pts& roots, const Pts& tips, int count, double dark, double width, double bend,
-                 double jitter)
-{
+void drawStrands(Sketch& s, const Pts& roots, const Pts& tips, int count, double dark, double width,
+                 double bend, double jitter) {
     const QPainterPath r = smoothOpen(roots);
     const QPainterPath t = smoothOpen(tips);
     for (int i = 0; i < count; ++i) {
@@ -569,12 +621,12 @@ void drawStrands(Sketch& s, const Pts& roots, const Pts& tips, int count, double
             continue;
         const QPointF nrm(-d.y() / len, d.x() / len);
         const QPointF mid = (a + b) / 2 + nrm * (bend * len * s.rng().range(0.7, 1.3));
-        s.line(quadPath(a, mid, b), dark * s.rng().range(0.7, 1.0), width * s.rng().range(0.8, 1.2), 1, jitter);
+        s.line(quadPath(a, mid, b), dark * s.rng().range(0.7, 1.0), width * s.rng().range(0.8, 1.2),
+               1, jitter);
     }
 }
 
-QPainterPath handPath(QPointF c, double degrees, double scale)
-{
+QPainterPath handPath(QPointF c, double degrees, double scale) {
     QPainterPath palm;
     palm.addRoundedRect(QRectF(-3.6, -1.5, 7.2, 6.8), 2.2, 2.2);
     QPainterPath hand = palm;
@@ -595,15 +647,16 @@ QPainterPath handPath(QPointF c, double degrees, double scale)
     return t.map(hand);
 }
 
-void drawHand(Sketch& s, QPointF c, double degrees, double scale, const Skin& skin, double shade)
-{
+void drawHand(Sketch& s, QPointF c, double degrees, double scale, const Skin& skin, double shade) {
     const QPainterPath hand = handPath(c, degrees, scale);
     if (s.colour()) {
         s.fill(hand, skin.base);
         s.multiply(hand, sideShadow(c.x() - 3 * scale, c.x() + 4 * scale, skin.shadow));
     } else {
         s.blank(hand);
-        s.hatch(hand, shade, kHatchAngle, 1.2, [c, scale](QPointF p) { return smoothstep(c.x() - 2 * scale, c.x() + 4 * scale, p.x()); });
+        s.hatch(hand, shade, kHatchAngle, 1.2, [c, scale](QPointF p) {
+            return smoothstep(c.x() - 2 * scale, c.x() + 4 * scale, p.x());
+        });
     }
     s.line(hand, 0.8, 0.6);
     QTransform t;
@@ -616,8 +669,8 @@ void drawHand(Sketch& s, QPointF c, double degrees, double scale, const Skin& sk
     }
 }
 
-void drawDie(Sketch& s, QPointF c, double size, double degrees, int value, QColor body, QColor pip)
-{
+void drawDie(Sketch& s, QPointF c, double size, double degrees, int value, QColor body,
+             QColor pip) {
     const double hs = size / 2;
     QTransform t;
     t.translate(c.x(), c.y());

@@ -40,12 +40,24 @@ void drawHead(Sketch& s, const Head& h, double shade = 0.3, const Skin& skin = {
 void drawEars(Sketch& s, const Head& h, const Skin& skin = {}, double size = 1.0);
 void drawNeck(Sketch& s, const Head& h, double halfWidth, double bottomY, const Skin& skin = {});
 
-enum class Eyes { Normal, Tired, Wide, Hollow, Narrow, Happy, Almond, Squint, Bulging, Closed, Sly };
+enum class Eyes {
+    Normal,
+    Tired,
+    Wide,
+    Hollow,
+    Narrow,
+    Happy,
+    Almond,
+    Squint,
+    Bulging,
+    Closed,
+    Sly
+};
 void drawEyes(Sketch& s, const Head& h, Eyes style, QPointF look = {}, const Skin& skin = {});
 // raise: lift above the default height; slant > 0 frowns (inner ends low),
 // slant < 0 worries (inner ends high).
-void drawBrows(Sketch& s, const Head& h, double raise, double slant, double thick, double dark = 0.85,
-               QColor colour = QColor(60, 40, 30));
+void drawBrows(Sketch& s, const Head& h, double raise, double slant, double thick,
+               double dark = 0.85, QColor colour = QColor(60, 40, 30));
 
 enum class Nose { Small, Broad, Long, Hooked, Button };
 void drawNose(Sketch& s, const Head& h, Nose style, const Skin& skin = {});
@@ -62,8 +74,8 @@ QPainterPath torsoPath(const Head& h, double shoulderY, double halfWidth, double
 
 // Hair strands between two guide curves (each a smooth curve through its
 // points); `bend` pushes the middle of every strand sideways.
-void drawStrands(Sketch& s, const Pts& roots, const Pts& tips, int count, double dark, double width = 0.5,
-                 double bend = 0.0, double jitter = 0.25);
+void drawStrands(Sketch& s, const Pts& roots, const Pts& tips, int count, double dark,
+                 double width = 0.5, double bend = 0.0, double jitter = 0.25);
 
 // A simple hand: palm centre, rotation (0 = fingers up), scale ~1.
 QPainterPath handPath(QPointF c, double degrees, double scale = 1.0);
@@ -71,5 +83,5 @@ void drawHand(Sketch& s, QPointF c, double degrees, double scale = 1.0, const Sk
               double shade = 0.25);
 
 // A little die: rounded face with pips and a hint of its side for depth.
-void drawDie(Sketch& s, QPointF c, double size, double degrees, int value,
-             QColor body = Qt::white, QColor pip = QColor(30, 30, 30));
+void drawDie(Sketch& s, QPointF c, double size, double degrees, int value, QColor body = Qt::white,
+             QColor pip = QColor(30, 30, 30));

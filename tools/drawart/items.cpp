@@ -13,29 +13,25 @@ namespace {
 
 constexpr int kOversample = 8;
 
-QImage transparentCanvas(int size)
-{
+QImage transparentCanvas(int size) {
     QImage img(size * kOversample, size * kOversample, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
-QImage finish(const QImage& big, int size)
-{
+QImage finish(const QImage& big, int size) {
     return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-void beginPainter(QPainter& p, QImage& img, double units)
-{
+void beginPainter(QPainter& p, QImage& img, double units) {
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(img.width() / units, img.height() / units);
 }
 
 // Annular sector between radii r0 and r1, centred on angle a (degrees).
-QPainterPath ringSector(QPointF c, double r0, double r1, double a, double span)
-{
+QPainterPath ringSector(QPointF c, double r0, double r1, double a, double span) {
     QPainterPath p;
     const QRectF outer(c.x() - r1, c.y() - r1, 2 * r1, 2 * r1);
     const QRectF inner(c.x() - r0, c.y() - r0, 2 * r0, 2 * r0);
@@ -47,8 +43,7 @@ QPainterPath ringSector(QPointF c, double r0, double r1, double a, double span)
 }
 
 // "100" drawn with strokes (no font needed), centred on c, glyph height hgt.
-void drawHundred(QPainter& p, QPointF c, double hgt, QColor colour, double pen)
-{
+void drawHundred(QPainter& p, QPointF c, double hgt, QColor colour, double pen) {
     p.save();
     p.setPen(QPen(colour, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -77,18 +72,16 @@ struct ChipLook {
     QColor rimLight, rimDark, spot, centre, ink;
 };
 
-ChipLook chipLook(ChipColour colour)
-{
+ChipLook chipLook(ChipColour colour) {
     if (colour == ChipColour::Red)
-        return {QColor(235, 60, 60), QColor(150, 15, 20), QColor(250, 245, 235), QColor(250, 244, 228),
-                QColor(185, 20, 25)};
-    return {QColor(245, 246, 250), QColor(140, 145, 158), QColor(55, 75, 120), QColor(250, 250, 252),
-            QColor(50, 60, 85)};
+        return {QColor(235, 60, 60), QColor(150, 15, 20), QColor(250, 245, 235),
+                QColor(250, 244, 228), QColor(185, 20, 25)};
+    return {QColor(245, 246, 250), QColor(140, 145, 158), QColor(55, 75, 120),
+            QColor(250, 250, 252), QColor(50, 60, 85)};
 }
 
 // A chip face of radius r at c, in the given look; shared by chips and icons.
-void paintChipFace(QPainter& p, QPointF c, double r, const ChipLook& look, bool withText)
-{
+void paintChipFace(QPainter& p, QPointF c, double r, const ChipLook& look, bool withText) {
     const double rim = r * 0.72; // inner edge of the rim
     // rim
     QRadialGradient rg(c - QPointF(r * 0.45, r * 0.45), r * 1.9);
@@ -129,8 +122,7 @@ void paintChipFace(QPainter& p, QPointF c, double r, const ChipLook& look, bool 
 }
 
 // A crisp die with a hint of its side, for the icons.
-void iconDie(QPainter& p, QPointF c, double size, double degrees, int value)
-{
+void iconDie(QPainter& p, QPointF c, double size, double degrees, int value) {
     static const int kPips[7][6][2] = {
         {},
         {{0, 0}},
@@ -147,10 +139,12 @@ void iconDie(QPainter& p, QPointF c, double size, double degrees, int value)
     // shadow on the felt
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 80));
-    p.drawRoundedRect(QRectF(-hs + size * 0.12, -hs + size * 0.2, size, size), size * 0.22, size * 0.22);
+    p.drawRoundedRect(QRectF(-hs + size * 0.12, -hs + size * 0.2, size, size), size * 0.22,
+                      size * 0.22);
     // side
     p.setBrush(QColor(200, 196, 185));
-    p.drawRoundedRect(QRectF(-hs + size * 0.07, -hs + size * 0.1, size, size), size * 0.22, size * 0.22);
+    p.drawRoundedRect(QRectF(-hs + size * 0.07, -hs + size * 0.1, size, size), size * 0.22,
+                      size * 0.22);
     // face
     QLinearGradient g(-hs, -hs, hs, hs);
     g.setColorAt(0, QColor(255, 255, 255));
@@ -162,13 +156,14 @@ void iconDie(QPainter& p, QPointF c, double size, double degrees, int value)
     const double r = size * (value == 1 ? 0.16 : 0.1);
     p.setBrush(value == 1 ? QColor(200, 25, 30) : QColor(25, 25, 30));
     for (int i = 0; i < value; ++i)
-        p.drawEllipse(QPointF(kPips[value][i][0] * size * 0.27, kPips[value][i][1] * size * 0.27), r, r);
+        p.drawEllipse(QPointF(kPips[value][i][0] * size * 0.27, kPips[value][i][1] * size * 0.27),
+                      r, r);
     p.restore();
 }
 
 // Stack of chips seen from the side: n chips, centre of the bottom chip at c.
-void chipStack(QPainter& p, QPointF c, double rx, double ry, double thick, int n, const ChipLook& look)
-{
+void chipStack(QPainter& p, QPointF c, double rx, double ry, double thick, int n,
+               const ChipLook& look) {
     for (int i = 0; i < n; ++i) {
         const QPointF cc = c - QPointF(0, i * thick);
         QPainterPath side;
@@ -186,8 +181,10 @@ void chipStack(QPainter& p, QPointF c, double rx, double ry, double thick, int n
         // edge stripes
         p.setPen(QPen(look.spot, rx * 0.16));
         for (double f : {-0.62, 0.0, 0.62})
-            p.drawLine(QPointF(cc.x() + f * rx, cc.y() - thick * 0.15 + ry * std::sqrt(1 - f * f) - ry * 0.05),
-                       QPointF(cc.x() + f * rx, cc.y() - thick * 0.85 + ry * std::sqrt(1 - f * f) - ry * 0.05));
+            p.drawLine(QPointF(cc.x() + f * rx,
+                               cc.y() - thick * 0.15 + ry * std::sqrt(1 - f * f) - ry * 0.05),
+                       QPointF(cc.x() + f * rx,
+                               cc.y() - thick * 0.85 + ry * std::sqrt(1 - f * f) - ry * 0.05));
     }
     const QPointF top = c - QPointF(0, n * thick);
     QRadialGradient g(top - QPointF(rx * 0.3, ry * 0.4), rx * 1.2);
@@ -207,8 +204,7 @@ void chipStack(QPainter& p, QPointF c, double rx, double ry, double thick, int n
     }
 }
 
-void person(QPainter& p, QPointF headCentre, double scale, QColor colour, QColor outline)
-{
+void person(QPainter& p, QPointF headCentre, double scale, QColor colour, QColor outline) {
     QPainterPath body;
     const double s = scale;
     body.moveTo(headCentre + QPointF(-9 * s, 22 * s));
@@ -219,7 +215,8 @@ void person(QPainter& p, QPointF headCentre, double scale, QColor colour, QColor
     body.closeSubpath();
     QPainterPath head;
     head.addEllipse(headCentre, 5.2 * s, 5.6 * s);
-    QLinearGradient g(headCentre.x() - 9 * s, headCentre.y(), headCentre.x() + 9 * s, headCentre.y() + 20 * s);
+    QLinearGradient g(headCentre.x() - 9 * s, headCentre.y(), headCentre.x() + 9 * s,
+                      headCentre.y() + 20 * s);
     g.setColorAt(0, colour.lighter(125));
     g.setColorAt(1, colour.darker(115));
     p.setPen(QPen(outline, 1.6 * s));
@@ -230,8 +227,7 @@ void person(QPainter& p, QPointF headCentre, double scale, QColor colour, QColor
 
 } // namespace
 
-QImage drawChip(ChipColour colour)
-{
+QImage drawChip(ChipColour colour) {
     QImage big = transparentCanvas(32);
     QPainter p;
     beginPainter(p, big, 32);
@@ -240,8 +236,7 @@ QImage drawChip(ChipColour colour)
     return finish(big, 32);
 }
 
-QImage drawTableIcon(int size)
-{
+QImage drawTableIcon(int size) {
     QImage big = transparentCanvas(size);
     QPainter p;
     beginPainter(p, big, 64);
@@ -265,8 +260,7 @@ QImage drawTableIcon(int size)
     return finish(big, size);
 }
 
-QImage drawSettingIcon(int size)
-{
+QImage drawSettingIcon(int size) {
     QImage big = transparentCanvas(size);
     QPainter p;
     beginPainter(p, big, 64);

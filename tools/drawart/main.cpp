@@ -16,8 +16,7 @@
 
 namespace {
 
-bool save(const QImage& img, const QString& path, const char* format)
-{
+bool save(const QImage& img, const QString& path, const char* format) {
     if (!img.save(path, format)) {
         std::fprintf(stderr, "drawart: cannot write %s\n", qPrintable(path));
         return false;
@@ -26,8 +25,7 @@ bool save(const QImage& img, const QString& path, const char* format)
 }
 
 // All portraits at 3x in a 5 x 4 grid, plus chips and icons underneath.
-QImage contactSheet(const std::vector<QImage>& portraits, const std::vector<QImage>& extras)
-{
+QImage contactSheet(const std::vector<QImage>& portraits, const std::vector<QImage>& extras) {
     const int cell = 90 * 3 + 10;
     const int cols = 5;
     const int rows = (static_cast<int>(portraits.size()) + cols - 1) / cols;
@@ -42,7 +40,8 @@ QImage contactSheet(const std::vector<QImage>& portraits, const std::vector<QIma
     const int y = 10 + rows * cell;
     p.fillRect(0, y - 5, sheet.width(), 64 * 2 + 20, QColor(30, 110, 55));
     for (const QImage& e : extras) {
-        const QImage big = e.scaled(e.width() * 4 > 128 ? 128 : e.width() * 4, e.height() * 4 > 128 ? 128 : e.height() * 4);
+        const QImage big = e.scaled(e.width() * 4 > 128 ? 128 : e.width() * 4,
+                                    e.height() * 4 > 128 ? 128 : e.height() * 4);
         p.drawImage(x, y, big);
         p.drawImage(x, y + 128 + 2, e);
         x += big.width() + 12;
@@ -52,8 +51,7 @@ QImage contactSheet(const std::vector<QImage>& portraits, const std::vector<QIma
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: drawart <outdir> [--sheet <file.png>]\n");
         return 2;
@@ -91,6 +89,7 @@ int main(int argc, char** argv)
     ok &= save(setting64, dir.filePath(QStringLiteral("icon_setting64.png")), "PNG");
 
     if (!sheetPath.isEmpty())
-        ok &= save(contactSheet(portraits, {silver, red, table32, table64, setting32, setting64}), sheetPath, "PNG");
+        ok &= save(contactSheet(portraits, {silver, red, table32, table64, setting32, setting64}),
+                   sheetPath, "PNG");
     return ok ? 0 : 1;
 }

@@ -18,8 +18,7 @@ const QColor kInk(60, 38, 30);
 // ============================================================ shared bits
 
 // Loose graphite tone behind the sitter so a pale face stands off the paper.
-void backdrop(Sketch& s, double dark, QPointF centre = {52, 44}, double rx = 40, double ry = 46)
-{
+void backdrop(Sketch& s, double dark, QPointF centre = {52, 44}, double rx = 40, double ry = 46) {
     const QPainterPath area = ellipsePath(centre, rx, ry);
     auto tone = [=](QPointF p) {
         const double d = std::hypot((p.x() - centre.x()) / rx, (p.y() - centre.y()) / ry);
@@ -29,8 +28,7 @@ void backdrop(Sketch& s, double dark, QPointF centre = {52, 44}, double rx = 40,
     s.hatch(area, dark * 0.5, kHatch + 20, 2.2, tone, 0.45);
 }
 
-void colourBackground(Sketch& s, QColor top, QColor bottom)
-{
+void colourBackground(Sketch& s, QColor top, QColor bottom) {
     QLinearGradient g(0, 0, 0, 90);
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
@@ -40,9 +38,8 @@ void colourBackground(Sketch& s, QColor top, QColor bottom)
 }
 
 // Pencil cloth: blank, hatch for tone (darker to the right), outline.
-void cloth(Sketch& s, const QPainterPath& region, double dark, double angle = 70, double spacing = 1.5,
-           double outline = 0.85)
-{
+void cloth(Sketch& s, const QPainterPath& region, double dark, double angle = 70,
+           double spacing = 1.5, double outline = 0.85) {
     s.blank(region);
     if (dark > 0) {
         const QRectF b = region.boundingRect();
@@ -53,18 +50,17 @@ void cloth(Sketch& s, const QPainterPath& region, double dark, double angle = 70
 }
 
 // Dark pencil cloth (black suits, coats): rubbed tone plus cross-hatching.
-void darkCloth(Sketch& s, const QPainterPath& region, double dark)
-{
+void darkCloth(Sketch& s, const QPainterPath& region, double dark) {
     s.blank(region);
     s.smudge(region, dark * 0.3);
     const QRectF b = region.boundingRect();
-    s.crossHatch(region, dark, 65, 1.2, [b](QPointF p) { return 0.6 + 0.4 * smoothstep(b.left(), b.right(), p.x()); });
+    s.crossHatch(region, dark, 65, 1.2,
+                 [b](QPointF p) { return 0.6 + 0.4 * smoothstep(b.left(), b.right(), p.x()); });
     s.line(region, 0.9, 0.8);
 }
 
 // Colour cloth: gradient fill, shadow to the right, ink outline.
-void paint(Sketch& s, const QPainterPath& region, QColor c, double shadow = 0.3)
-{
+void paint(Sketch& s, const QPainterPath& region, QColor c, double shadow = 0.3) {
     const QRectF b = region.boundingRect();
     QLinearGradient g(b.left(), b.top(), b.right(), b.bottom());
     g.setColorAt(0, c.lighter(115));
@@ -74,8 +70,7 @@ void paint(Sketch& s, const QPainterPath& region, QColor c, double shadow = 0.3)
 }
 
 // White-to-shadow horizontal gradient, for multiply shading in colour.
-QBrush sideShade(double x0, double x1, QColor shadow)
-{
+QBrush sideShade(double x0, double x1, QColor shadow) {
     QLinearGradient g(x0, 0, x1, 0);
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, shadow);
@@ -83,8 +78,7 @@ QBrush sideShade(double x0, double x1, QColor shadow)
 }
 
 // A hair mass: blank it and give it a tone; strands are drawn over it.
-void hairMass(Sketch& s, const QPainterPath& region, double tone, double angle = 75)
-{
+void hairMass(Sketch& s, const QPainterPath& region, double tone, double angle = 75) {
     s.blank(region);
     s.smudge(region, tone * 0.35);
     const QRectF b = region.boundingRect();
@@ -93,13 +87,14 @@ void hairMass(Sketch& s, const QPainterPath& region, double tone, double angle =
 }
 
 // Pointed shirt collar either side of the neck, `y` at the neck line.
-void shirtCollar(Sketch& s, double cx, double y, double spread, QColor fill = Qt::white, double tone = 0.0)
-{
+void shirtCollar(Sketch& s, double cx, double y, double spread, QColor fill = Qt::white,
+                 double tone = 0.0) {
     for (int side : {-1, 1}) {
-        const QPainterPath wing = polyPath(
-            {{cx + side * 0.6, y + 6.5}, {cx + side * 6.8, y - 1.8}, {cx + side * spread, y + 2.5},
-             {cx + side * (spread - 1.5), y + 8.5}},
-            true);
+        const QPainterPath wing = polyPath({{cx + side * 0.6, y + 6.5},
+                                            {cx + side * 6.8, y - 1.8},
+                                            {cx + side * spread, y + 2.5},
+                                            {cx + side * (spread - 1.5), y + 8.5}},
+                                           true);
         s.blank(wing, fill);
         if (tone > 0)
             s.hatch(wing, tone, kHatch, 1.2);
@@ -107,9 +102,10 @@ void shirtCollar(Sketch& s, double cx, double y, double spread, QColor fill = Qt
     }
 }
 
-void necktie(Sketch& s, double cx, double y, double bottom, double dark, bool striped, double lean = 0)
-{
-    const QPainterPath knot = polyPath({{cx - 2.3, y}, {cx + 2.3, y}, {cx + 1.5, y + 3.2}, {cx - 1.5, y + 3.2}}, true);
+void necktie(Sketch& s, double cx, double y, double bottom, double dark, bool striped,
+             double lean = 0) {
+    const QPainterPath knot =
+        polyPath({{cx - 2.3, y}, {cx + 2.3, y}, {cx + 1.5, y + 3.2}, {cx - 1.5, y + 3.2}}, true);
     QPainterPath blade = polyPath({{cx - 1.5, y + 3.2},
                                    {cx + 1.5, y + 3.2},
                                    {cx + 3.4 + lean, bottom - 3},
@@ -124,30 +120,32 @@ void necktie(Sketch& s, double cx, double y, double bottom, double dark, bool st
     }
     if (striped && !s.colour())
         for (double t = y + 5; t < bottom - 2; t += 3.2) {
-            QPainterPath band = polyPath({{cx - 5, t}, {cx + 5, t - 2.5}, {cx + 5, t - 1.3}, {cx - 5, t + 1.2}}, true);
+            QPainterPath band = polyPath(
+                {{cx - 5, t}, {cx + 5, t - 2.5}, {cx + 5, t - 1.3}, {cx - 5, t + 1.2}}, true);
             s.smudge(band.intersected(blade), 0.5);
         }
 }
 
-QPainterPath heartPath(QPointF c, double r)
-{
+QPainterPath heartPath(QPointF c, double r) {
     QPainterPath p(c + QPointF(0, r * 0.95));
-    p.cubicTo(c + QPointF(-r * 1.5, -r * 0.1), c + QPointF(-r * 0.7, -r * 1.3), c + QPointF(0, -r * 0.4));
-    p.cubicTo(c + QPointF(r * 0.7, -r * 1.3), c + QPointF(r * 1.5, -r * 0.1), c + QPointF(0, r * 0.95));
+    p.cubicTo(c + QPointF(-r * 1.5, -r * 0.1), c + QPointF(-r * 0.7, -r * 1.3),
+              c + QPointF(0, -r * 0.4));
+    p.cubicTo(c + QPointF(r * 0.7, -r * 1.3), c + QPointF(r * 1.5, -r * 0.1),
+              c + QPointF(0, r * 0.95));
     return p;
 }
 
-QPainterPath spadePath(QPointF c, double r)
-{
+QPainterPath spadePath(QPointF c, double r) {
     QPainterPath p(c + QPointF(0, -r));
-    p.cubicTo(c + QPointF(r * 1.5, r * 0.1), c + QPointF(r * 0.7, r * 1.1), c + QPointF(0, r * 0.4));
+    p.cubicTo(c + QPointF(r * 1.5, r * 0.1), c + QPointF(r * 0.7, r * 1.1),
+              c + QPointF(0, r * 0.4));
     p.cubicTo(c + QPointF(-r * 0.7, r * 1.1), c + QPointF(-r * 1.5, r * 0.1), c + QPointF(0, -r));
-    p.addPolygon(QPolygonF({c + QPointF(0, r * 0.2), c + QPointF(r * 0.45, r * 1.15), c + QPointF(-r * 0.45, r * 1.15)}));
+    p.addPolygon(QPolygonF({c + QPointF(0, r * 0.2), c + QPointF(r * 0.45, r * 1.15),
+                            c + QPointF(-r * 0.45, r * 1.15)}));
     return p.simplified();
 }
 
-QPainterPath starPath(QPointF c, double r, double inner = 0.45, int points = 5)
-{
+QPainterPath starPath(QPointF c, double r, double inner = 0.45, int points = 5) {
     Pts pts;
     for (int i = 0; i < points * 2; ++i) {
         const double a = -std::numbers::pi / 2 + i * std::numbers::pi / points;
@@ -158,8 +156,7 @@ QPainterPath starPath(QPointF c, double r, double inner = 0.45, int points = 5)
 }
 
 // A playing card; `spade` chooses the suit, an ace either way.
-void playingCard(Sketch& s, QPointF c, double degrees, bool spade, double scale = 1.0)
-{
+void playingCard(Sketch& s, QPointF c, double degrees, bool spade, double scale = 1.0) {
     QTransform t;
     t.translate(c.x(), c.y());
     t.rotate(degrees);
@@ -185,8 +182,7 @@ void playingCard(Sketch& s, QPointF c, double degrees, bool spade, double scale 
 
 // ============================================================ 0 職業賭徒
 
-void professionalGambler(Sketch& s)
-{
+void professionalGambler(Sketch& s) {
     backdrop(s, 0.5, {58, 40});
     Head h;
     h.w = 15;
@@ -199,7 +195,8 @@ void professionalGambler(Sketch& s)
     // shabby jacket over a crumpled open shirt
     const QPainterPath body = torsoPath(h, 73, 39, 7);
     cloth(s, body, 0.5, 70, 1.4);
-    const QPainterPath shirt = polyPath({{cx - 8, 66}, {cx + 8, 66}, {cx + 1, 92}, {cx - 1, 92}}, true);
+    const QPainterPath shirt =
+        polyPath({{cx - 8, 66}, {cx + 8, 66}, {cx + 1, 92}, {cx - 1, 92}}, true);
     s.blank(shirt);
     s.hatch(shirt, 0.15, kHatch, 1.6);
     for (int side : {-1, 1}) {
@@ -213,8 +210,8 @@ void professionalGambler(Sketch& s)
         s.blank(lapel);
         s.hatch(lapel, side > 0 ? 0.6 : 0.4, 70, 1.3);
         s.line(lapel, 0.85, 0.75);
-        const QPainterPath collar =
-            polyPath({{cx + side * 6.5, 63.5}, {cx + side * 11.5, 71}, {cx + side * 3.5, 72.5}}, true);
+        const QPainterPath collar = polyPath(
+            {{cx + side * 6.5, 63.5}, {cx + side * 11.5, 71}, {cx + side * 3.5, 72.5}}, true);
         s.blank(collar);
         s.line(collar, 0.75, 0.6);
     }
@@ -251,28 +248,22 @@ void professionalGambler(Sketch& s)
     turn.rotate(-24);
     const QPointF tip = turn.map(QPointF(-12, 0));
     s.blank(turn.map(ellipsePath({-11.2, 0}, 1.1, 0.95)), QColor(60, 60, 60));
-    s.line(smoothOpen({tip + QPointF(0, -1), tip + QPointF(-1.5, -4), tip + QPointF(0.5, -7), tip + QPointF(-1, -11),
-                       tip + QPointF(1, -15), tip + QPointF(0, -19)}),
+    s.line(smoothOpen({tip + QPointF(0, -1), tip + QPointF(-1.5, -4), tip + QPointF(0.5, -7),
+                       tip + QPointF(-1, -11), tip + QPointF(1, -15), tip + QPointF(0, -19)}),
            0.45, 0.5, 2, 0.4);
 
     // greasy hair with a limp fringe
-    const QPainterPath hair = smoothClosed({P(-h.w - 0.8, -1),
-                                            P(-h.w - 2.0, -12),
-                                            P(-8, -h.h - 3.5),
-                                            P(4, -h.h - 4.5),
-                                            P(h.w + 2.0, -12),
-                                            P(h.w + 0.6, 0),
-                                            P(h.w - 2.0, -11),
-                                            P(8, -15),
-                                            P(3, -16),
-                                            P(-1, -13.5),
-                                            P(-5, -15.5),
-                                            P(-h.w + 1.5, -9)});
+    const QPainterPath hair =
+        smoothClosed({P(-h.w - 0.8, -1), P(-h.w - 2.0, -12), P(-8, -h.h - 3.5), P(4, -h.h - 4.5),
+                      P(h.w + 2.0, -12), P(h.w + 0.6, 0), P(h.w - 2.0, -11), P(8, -15), P(3, -16),
+                      P(-1, -13.5), P(-5, -15.5), P(-h.w + 1.5, -9)});
     hairMass(s, hair, 0.7);
-    drawStrands(s, {P(-4, -h.h - 2.5), P(2, -h.h - 3.5), P(8, -h.h - 2)}, {P(-10, -13), P(-1, -13.5), P(11, -13)},
-                30, 0.8, 0.5, 0.1);
-    drawStrands(s, {P(-6, -h.h - 2), P(-12, -h.h + 4)}, {P(-h.w - 1, -9), P(-h.w, -1)}, 10, 0.8, 0.5, -0.1);
-    drawStrands(s, {P(7, -h.h - 2), P(12, -h.h + 4)}, {P(h.w + 1, -9), P(h.w, 0)}, 10, 0.8, 0.5, 0.1);
+    drawStrands(s, {P(-4, -h.h - 2.5), P(2, -h.h - 3.5), P(8, -h.h - 2)},
+                {P(-10, -13), P(-1, -13.5), P(11, -13)}, 30, 0.8, 0.5, 0.1);
+    drawStrands(s, {P(-6, -h.h - 2), P(-12, -h.h + 4)}, {P(-h.w - 1, -9), P(-h.w, -1)}, 10, 0.8,
+                0.5, -0.1);
+    drawStrands(s, {P(7, -h.h - 2), P(12, -h.h + 4)}, {P(h.w + 1, -9), P(h.w, 0)}, 10, 0.8, 0.5,
+                0.1);
     s.line(hair, 0.8, 0.7);
 
     // sunglasses pushed up on the head, resting on the hairline
@@ -284,16 +275,16 @@ void professionalGambler(Sketch& s)
         s.smudge(lens, 0.8);
         s.line(lens, 1.0, 0.9);
         s.blank(ellipsePath({cx + side * 6.8 - 2.0, gy - 1.2}, 1.6, 0.7), QColor(230, 230, 230));
-        s.line(quadPath({cx + side * 11.3, gy - 0.8}, {cx + side * 14.5, gy + 0.5}, {cx + side * 16.2, gy + 4}), 0.9,
-               0.6, 1);
+        s.line(quadPath({cx + side * 11.3, gy - 0.8}, {cx + side * 14.5, gy + 0.5},
+                        {cx + side * 16.2, gy + 4}),
+               0.9, 0.6, 1);
     }
     s.line(quadPath({cx - 2.3, gy - 1}, {cx, gy - 2.2}, {cx + 2.3, gy - 1}), 0.95, 0.8, 1);
 }
 
 // ============================================================ 1 賭瓜你
 
-void melonSeller(Sketch& s)
-{
+void melonSeller(Sketch& s) {
     backdrop(s, 0.3, {40, 40});
     Head h;
     h.cy = 44;
@@ -308,7 +299,10 @@ void melonSeller(Sketch& s)
     const QPainterPath body = torsoPath(h, 75, 38, 8);
     cloth(s, body, 0.2, 70, 1.7);
     for (int side : {-1, 1}) {
-        QPainterPath towel = smoothOpen({{cx + side * 7.5, 66}, {cx + side * 13, 71}, {cx + side * 12, 82}, {cx + side * 11, 92}});
+        QPainterPath towel = smoothOpen({{cx + side * 7.5, 66},
+                                         {cx + side * 13, 71},
+                                         {cx + side * 12, 82},
+                                         {cx + side * 11, 92}});
         towel.lineTo(cx + side * 5, 92);
         towel.quadTo(QPointF(cx + side * 6, 80), QPointF(cx + side * 3, 70));
         towel.closeSubpath();
@@ -327,19 +321,23 @@ void melonSeller(Sketch& s)
         const double x = mc.x() + i * 4.3;
         const double bulge = (x - mc.x()) * 0.35;
         stripe.moveTo(x - 1.3, mc.y() - 13);
-        stripe.cubicTo(x - 2.4 + bulge, mc.y() - 5, x - 0.3 + bulge, mc.y() + 5, x - 1.3, mc.y() + 13);
+        stripe.cubicTo(x - 2.4 + bulge, mc.y() - 5, x - 0.3 + bulge, mc.y() + 5, x - 1.3,
+                       mc.y() + 13);
         stripe.lineTo(x + 1.3, mc.y() + 13);
-        stripe.cubicTo(x + 0.3 + bulge, mc.y() + 5, x + 2.4 + bulge, mc.y() - 5, x + 1.3, mc.y() - 13);
+        stripe.cubicTo(x + 0.3 + bulge, mc.y() + 5, x + 2.4 + bulge, mc.y() - 5, x + 1.3,
+                       mc.y() - 13);
         stripe.closeSubpath();
         const QPainterPath st = stripe.intersected(melon);
         s.smudge(st, 0.35);
         s.hatch(st, 0.75, 80, 0.8);
     }
-    s.hatch(melon, 0.45, kHatch, 1.2,
-            [mc](QPointF p) { return smoothstep(mc.x() - 4, mc.x() + 14, p.x() + (p.y() - mc.y()) * 0.5); });
+    s.hatch(melon, 0.45, kHatch, 1.2, [mc](QPointF p) {
+        return smoothstep(mc.x() - 4, mc.x() + 14, p.x() + (p.y() - mc.y()) * 0.5);
+    });
     s.blank(ellipsePath(mc + QPointF(-6, -6), 3, 1.8), QColor(235, 235, 235));
     s.line(melon, 0.9, 0.8);
-    s.line(quadPath(mc + QPointF(-1, -13), mc + QPointF(0, -15.5), mc + QPointF(1.8, -15.5)), 0.85, 0.8, 1);
+    s.line(quadPath(mc + QPointF(-1, -13), mc + QPointF(0, -15.5), mc + QPointF(1.8, -15.5)), 0.85,
+           0.8, 1);
     drawHand(s, {56.5, 77}, 95, 1.05);
 
     drawNeck(s, h, 7.5, 70);
@@ -351,8 +349,9 @@ void melonSeller(Sketch& s)
     drawMouth(s, h, Mouth::Grin, 1.15);
     for (int side : {-1, 1}) {
         const QPointF c = h.eye(side) + QPointF(side * 1.5, 6.5);
-        s.hatch(circlePath(c, 2.8), 0.35, kHatch, 0.9,
-                [c](QPointF p) { return 1.0 - smoothstep(0.5, 2.8, std::hypot(p.x() - c.x(), p.y() - c.y())); });
+        s.hatch(circlePath(c, 2.8), 0.35, kHatch, 0.9, [c](QPointF p) {
+            return 1.0 - smoothstep(0.5, 2.8, std::hypot(p.x() - c.x(), p.y() - c.y()));
+        });
     }
     // short hair at the sides under the hat
     for (int side : {-1, 1}) {
@@ -368,7 +367,8 @@ void melonSeller(Sketch& s)
 
     // straw hat, pushed back, woven texture and a dark band
     const double brimY = h.top() + 7;
-    const QPainterPath brimShadow = headPath(h).intersected(ellipsePath({cx, brimY + 1.5}, 20, 5.5));
+    const QPainterPath brimShadow =
+        headPath(h).intersected(ellipsePath({cx, brimY + 1.5}, 20, 5.5));
     s.hatch(brimShadow, 0.75, kHatch, 0.9);
     QPainterPath brim = rotated(ellipsePath({cx, brimY}, 28, 6.8), {cx, brimY}, -4);
     s.blank(brim);
@@ -376,8 +376,9 @@ void melonSeller(Sketch& s)
     for (int i = 0; i < 30; ++i) {
         const double a = i * std::numbers::pi * 2 / 30;
         const QPointF d(std::cos(a) * 28, std::sin(a) * 6.8);
-        s.line(rotated(segment(QPointF(cx, brimY) + d * 0.55, QPointF(cx, brimY) + d * 0.97), {cx, brimY}, -4), 0.4,
-               0.35, 1, 0.05);
+        s.line(rotated(segment(QPointF(cx, brimY) + d * 0.55, QPointF(cx, brimY) + d * 0.97),
+                       {cx, brimY}, -4),
+               0.4, 0.35, 1, 0.05);
     }
     s.line(brim, 0.9, 0.8);
     QPainterPath crown;
@@ -401,8 +402,7 @@ void melonSeller(Sketch& s)
 
 // ============================================================ 2 賭你個頭
 
-void holeyHead(Sketch& s)
-{
+void holeyHead(Sketch& s) {
     backdrop(s, 0.35, {50, 46});
     Head h;
     h.cy = 44;
@@ -424,7 +424,8 @@ void holeyHead(Sketch& s)
     }
     s.hatch(body, 0.3, kHatch, 1.5, [](QPointF p) { return smoothstep(45, 85, p.x()); });
     s.line(body, 0.85, 0.8);
-    const QPainterPath placket = polyPath({{cx - 2, 70}, {cx + 2, 70}, {cx + 2, 86}, {cx - 2, 86}}, true);
+    const QPainterPath placket =
+        polyPath({{cx - 2, 70}, {cx + 2, 70}, {cx + 2, 86}, {cx - 2, 86}}, true);
     s.blank(placket);
     s.line(placket, 0.7, 0.5);
     for (double y : {75.0, 80.0})
@@ -439,25 +440,24 @@ void holeyHead(Sketch& s)
     s.line(quadPath(P(-10, -h.h + 7.5), P(-8, -h.h + 3), P(-2, -h.h + 2.5)), 0.25, 0.5, 1);
     // a bump and a few worry lines
     for (int i = 0; i < 2; ++i)
-        s.line(smoothOpen({P(-6, -8.5 - i * 2), P(-2, -9.2 - i * 2), P(2, -8.8 - i * 2), P(6, -9.4 - i * 2)}), 0.35,
-               0.4, 1);
+        s.line(smoothOpen({P(-6, -8.5 - i * 2), P(-2, -9.2 - i * 2), P(2, -8.8 - i * 2),
+                           P(6, -9.4 - i * 2)}),
+               0.35, 0.4, 1);
 
     // tufts of hair left above the ears and a sad comb-over
     for (int side : {-1, 1}) {
-        const QPainterPath tuft = smoothClosed({P(side * (h.w - 3), -9),
-                                                P(side * (h.w + 1.8), -8.5),
-                                                P(side * (h.w + 2.6), -3),
-                                                P(side * (h.w + 1.2), 2),
-                                                P(side * (h.w - 0.5), 0),
-                                                P(side * (h.w - 1.5), -5)});
+        const QPainterPath tuft = smoothClosed(
+            {P(side * (h.w - 3), -9), P(side * (h.w + 1.8), -8.5), P(side * (h.w + 2.6), -3),
+             P(side * (h.w + 1.2), 2), P(side * (h.w - 0.5), 0), P(side * (h.w - 1.5), -5)});
         hairMass(s, tuft, 0.75);
         drawStrands(s, {P(side * (h.w - 2.5), -8.5), P(side * (h.w + 0.5), -8)},
-                    {P(side * (h.w + 0.2), 1.5), P(side * (h.w + 2.2), -2)}, 8, 0.8, 0.45, side * 0.1);
+                    {P(side * (h.w + 0.2), 1.5), P(side * (h.w + 2.2), -2)}, 8, 0.8, 0.45,
+                    side * 0.1);
         s.line(tuft, 0.65, 0.5, 1);
     }
     for (int i = 0; i < 4; ++i)
-        s.line(smoothOpen({P(-h.w + 1, -8 - i * 1.2), P(-8, -h.h + 2 - i * 0.5), P(2, -h.h - 1.5 + i * 0.3),
-                           P(5 + i, -h.h - 0.5 + i * 0.6)}),
+        s.line(smoothOpen({P(-h.w + 1, -8 - i * 1.2), P(-8, -h.h + 2 - i * 0.5),
+                           P(2, -h.h - 1.5 + i * 0.3), P(5 + i, -h.h - 0.5 + i * 0.6)}),
                0.8, 0.45, 1, 0.15);
 
     // criss-cross sticking plasters on the crown, another on the forehead
@@ -493,8 +493,7 @@ void holeyHead(Sketch& s)
 
 // ============================================================ 3 賭鬼
 
-void gamblingGhost(Sketch& s)
-{
+void gamblingGhost(Sketch& s) {
     // darker surround so the pale face glows
     backdrop(s, 0.75, {45, 45}, 48, 50);
     QRadialGradient gloom(QPointF(45, 45), 55);
@@ -512,14 +511,14 @@ void gamblingGhost(Sketch& s)
     auto P = [&](double dx, double dy) { return QPointF(cx + dx, h.cy + dy); };
 
     // long lank hair behind the head and shoulders
-    const QPainterPath backHair = smoothClosed({P(0, -h.h - 4), P(h.w + 5, -h.h + 4), P(h.w + 8, 8), P(h.w + 12, 30),
-                                                P(h.w + 9, 44), P(0, 40), P(-h.w - 9, 44), P(-h.w - 12, 30),
-                                                P(-h.w - 8, 8), P(-h.w - 5, -h.h + 4)});
+    const QPainterPath backHair = smoothClosed(
+        {P(0, -h.h - 4), P(h.w + 5, -h.h + 4), P(h.w + 8, 8), P(h.w + 12, 30), P(h.w + 9, 44),
+         P(0, 40), P(-h.w - 9, 44), P(-h.w - 12, 30), P(-h.w - 8, 8), P(-h.w - 5, -h.h + 4)});
     hairMass(s, backHair, 1.0, 85);
-    drawStrands(s, {P(-h.w - 4, -10), P(-h.w - 7, 10), P(-h.w - 10, 30)}, {P(-h.w - 7, 20), P(-h.w - 11, 35), P(-h.w - 9, 44)},
-                18, 0.9, 0.5, -0.05);
-    drawStrands(s, {P(h.w + 4, -10), P(h.w + 7, 10), P(h.w + 10, 30)}, {P(h.w + 7, 20), P(h.w + 11, 35), P(h.w + 9, 44)},
-                18, 0.9, 0.5, 0.05);
+    drawStrands(s, {P(-h.w - 4, -10), P(-h.w - 7, 10), P(-h.w - 10, 30)},
+                {P(-h.w - 7, 20), P(-h.w - 11, 35), P(-h.w - 9, 44)}, 18, 0.9, 0.5, -0.05);
+    drawStrands(s, {P(h.w + 4, -10), P(h.w + 7, 10), P(h.w + 10, 30)},
+                {P(h.w + 7, 20), P(h.w + 11, 35), P(h.w + 9, 44)}, 18, 0.9, 0.5, 0.05);
 
     // pale burial robe, crossed at the front, ragged
     const QPainterPath body = torsoPath(h, 74, 33, 6);
@@ -533,20 +532,25 @@ void gamblingGhost(Sketch& s)
 
     // hair hanging down over the shoulders in front
     for (int side : {-1, 1}) {
-        const QPainterPath lock = smoothClosed({P(side * (h.w - 1), 0), P(side * (h.w + 3), 12), P(side * (h.w + 7), 30),
-                                                P(side * (h.w + 4), 45), P(side * (h.w + 1), 34), P(side * (h.w - 2), 18)});
+        const QPainterPath lock = smoothClosed({P(side * (h.w - 1), 0), P(side * (h.w + 3), 12),
+                                                P(side * (h.w + 7), 30), P(side * (h.w + 4), 45),
+                                                P(side * (h.w + 1), 34), P(side * (h.w - 2), 18)});
         hairMass(s, lock, 0.9, 85);
         drawStrands(s, {P(side * (h.w - 1), 0), P(side * (h.w + 2), 2)},
-                    {P(side * (h.w + 1.5), 40), P(side * (h.w + 6), 38)}, 12, 0.9, 0.5, side * 0.06);
+                    {P(side * (h.w + 1.5), 40), P(side * (h.w + 6), 38)}, 12, 0.9, 0.5,
+                    side * 0.06);
     }
 
     drawNeck(s, h, 4.8, 68);
     drawHead(s, h, 0.18);
     // sunken cheeks and temples
     for (int side : {-1, 1}) {
-        const QPainterPath hollow = ellipsePath(P(side * 8.5, 8), 3.2, 5.5).intersected(headPath(h));
+        const QPainterPath hollow =
+            ellipsePath(P(side * 8.5, 8), 3.2, 5.5).intersected(headPath(h));
         s.hatch(hollow, 0.45, kHatch, 0.9, [&, side](QPointF p) {
-            return 1.0 - smoothstep(0.5, 4.5, std::hypot(p.x() - (cx + side * 8.5), (p.y() - h.cy - 8) * 0.6));
+            return 1.0 -
+                   smoothstep(0.5, 4.5,
+                              std::hypot(p.x() - (cx + side * 8.5), (p.y() - h.cy - 8) * 0.6));
         });
         s.line(quadPath(P(side * 6.5, 3), P(side * 8.5, 9), P(side * 7, 15)), 0.45, 0.45, 1);
     }
@@ -559,12 +563,15 @@ void gamblingGhost(Sketch& s)
     s.line(mouth, 0.85, 0.6);
 
     // hair parted in the middle, strands over the brow and cheeks
-    const QPainterPath fringe = smoothClosed({P(0, -h.h - 3.5), P(h.w + 1, -h.h + 5), P(h.w + 1.5, 2), P(h.w - 1.5, 4),
-                                              P(h.w - 3, -8), P(1, -h.h + 4), P(-h.w + 3, -8), P(-h.w + 1.5, 4),
-                                              P(-h.w - 1.5, 2), P(-h.w - 1, -h.h + 5)});
+    const QPainterPath fringe =
+        smoothClosed({P(0, -h.h - 3.5), P(h.w + 1, -h.h + 5), P(h.w + 1.5, 2), P(h.w - 1.5, 4),
+                      P(h.w - 3, -8), P(1, -h.h + 4), P(-h.w + 3, -8), P(-h.w + 1.5, 4),
+                      P(-h.w - 1.5, 2), P(-h.w - 1, -h.h + 5)});
     hairMass(s, fringe, 1.0, 85);
-    drawStrands(s, {P(-0.5, -h.h - 2), P(-h.w, -h.h + 6)}, {P(-h.w + 3, -6), P(-h.w - 0.5, 3)}, 12, 0.95, 0.5, 0.1);
-    drawStrands(s, {P(0.5, -h.h - 2), P(h.w, -h.h + 6)}, {P(h.w - 3, -6), P(h.w + 0.5, 3)}, 12, 0.95, 0.5, -0.1);
+    drawStrands(s, {P(-0.5, -h.h - 2), P(-h.w, -h.h + 6)}, {P(-h.w + 3, -6), P(-h.w - 0.5, 3)}, 12,
+                0.95, 0.5, 0.1);
+    drawStrands(s, {P(0.5, -h.h - 2), P(h.w, -h.h + 6)}, {P(h.w - 3, -6), P(h.w + 0.5, 3)}, 12,
+                0.95, 0.5, -0.1);
     // a stray lock straggling down over one eye
     s.line(smoothOpen({P(2, -h.h + 3), P(4.5, -10), P(4, -3), P(6, 2)}), 0.85, 0.6, 1);
 
@@ -580,7 +587,9 @@ void gamblingGhost(Sketch& s)
     flame.cubicTo(f + QPointF(4, 4), f + QPointF(-4, 4), f + QPointF(-4.5, 0));
     flame.closeSubpath();
     s.blank(flame);
-    s.hatch(flame, 0.4, 80, 0.9, [f](QPointF p) { return smoothstep(2.5, 8, std::hypot(p.x() - f.x(), p.y() - f.y())); });
+    s.hatch(flame, 0.4, 80, 0.9, [f](QPointF p) {
+        return smoothstep(2.5, 8, std::hypot(p.x() - f.x(), p.y() - f.y()));
+    });
     s.line(flame, 0.85, 0.55);
     QPainterPath core(f + QPointF(-2, 0.5));
     core.cubicTo(f + QPointF(-2.5, -3), f + QPointF(0, -4), f + QPointF(0.5, -6.5));
@@ -590,14 +599,14 @@ void gamblingGhost(Sketch& s)
     for (int i = 0; i < 7; ++i) {
         const double a = std::numbers::pi * (0.1 + i * 0.3);
         const QPointF d(std::cos(a), std::sin(a));
-        s.line(segment(f + QPointF(0, -3) + d * 9, f + QPointF(0, -3) + d * 11), 0.35, 0.4, 1, 0.05);
+        s.line(segment(f + QPointF(0, -3) + d * 9, f + QPointF(0, -3) + d * 11), 0.35, 0.4, 1,
+               0.05);
     }
 }
 
 // ============================================================ 4 賭命
 
-void desperado(Sketch& s)
-{
+void desperado(Sketch& s) {
     backdrop(s, 0.45, {55, 42});
     Head h;
     h.cy = 42;
@@ -611,7 +620,8 @@ void desperado(Sketch& s)
     // bare muscular shoulders in a vest, a chain and a tattoo
     const QPainterPath body = torsoPath(h, 73, 41, 10);
     s.blank(body);
-    s.hatch(body, 0.35, kHatch, 1.3, [](QPointF p) { return 0.3 + 0.7 * smoothstep(45, 86, p.x()); });
+    s.hatch(body, 0.35, kHatch, 1.3,
+            [](QPointF p) { return 0.3 + 0.7 * smoothstep(45, 86, p.x()); });
     s.line(body, 0.9, 0.85);
     QPainterPath vest;
     vest.moveTo(cx - 17, 73);
@@ -627,8 +637,9 @@ void desperado(Sketch& s)
     s.line(quadPath({cx + 30, 82}, {cx + 26, 78}, {cx + 24, 88}), 0.5, 0.5, 1);
     // tattoo: coiled pattern on the left arm
     const QPointF tc(14, 83);
-    s.line(smoothOpen({tc + QPointF(-3, 4), tc + QPointF(-4, -1), tc + QPointF(0, -4), tc + QPointF(4, -2),
-                       tc + QPointF(2, 2), tc + QPointF(-1, 0), tc + QPointF(1, -1)}),
+    s.line(smoothOpen({tc + QPointF(-3, 4), tc + QPointF(-4, -1), tc + QPointF(0, -4),
+                       tc + QPointF(4, -2), tc + QPointF(2, 2), tc + QPointF(-1, 0),
+                       tc + QPointF(1, -1)}),
            0.85, 0.55, 1);
     s.line(smoothOpen({tc + QPointF(3, 5), tc + QPointF(6, 2), tc + QPointF(8, 5)}), 0.7, 0.5, 1);
     // gold chain
@@ -650,9 +661,10 @@ void desperado(Sketch& s)
     drawCheekLines(s, h, 0.5);
 
     // flat crew cut
-    const QPainterPath crew = smoothClosed({P(-h.w - 0.5, -7), P(-h.w - 0.5, -16), P(-10, -h.h - 2.2), P(10, -h.h - 2.2),
-                                            P(h.w + 0.5, -16), P(h.w + 0.5, -7), P(h.w - 1.5, -11), P(8, -14.5),
-                                            P(0, -15), P(-8, -14.5), P(-h.w + 1.5, -11)});
+    const QPainterPath crew =
+        smoothClosed({P(-h.w - 0.5, -7), P(-h.w - 0.5, -16), P(-10, -h.h - 2.2), P(10, -h.h - 2.2),
+                      P(h.w + 0.5, -16), P(h.w + 0.5, -7), P(h.w - 1.5, -11), P(8, -14.5),
+                      P(0, -15), P(-8, -14.5), P(-h.w + 1.5, -11)});
     s.blank(crew);
     s.smudge(crew, 0.3);
     s.flecks(crew, 650, 0.9, 0.9, 0.35, -90, 20);
@@ -684,8 +696,7 @@ void desperado(Sketch& s)
 
 // ============================================================ 5 賭痴
 
-void addict(Sketch& s)
-{
+void addict(Sketch& s) {
     backdrop(s, 0.3, {45, 42});
     Head h;
     h.cy = 39;
@@ -736,17 +747,20 @@ void addict(Sketch& s)
         const double grow = (i % 2) ? r.range(3.0, 4.5) : r.range(1.2, 2.2);
         outline.push_back(P(std::cos(a) * (h.w + grow * 0.7), std::sin(a) * (h.h + grow) - 2));
     }
-    for (const QPointF f : {QPointF(h.w - 1.5, -9), QPointF(9, -13), QPointF(5, -10.5), QPointF(1, -13.5),
-                            QPointF(-4, -10.5), QPointF(-8, -13), QPointF(-h.w + 1.5, -8.5)})
+    for (const QPointF f :
+         {QPointF(h.w - 1.5, -9), QPointF(9, -13), QPointF(5, -10.5), QPointF(1, -13.5),
+          QPointF(-4, -10.5), QPointF(-8, -13), QPointF(-h.w + 1.5, -8.5)})
         outline.push_back(P(f.x(), f.y()));
     const QPainterPath hair = smoothClosed(outline);
     hairMass(s, hair, 0.55);
-    drawStrands(s, {P(-3, -h.h + 1), P(3, -h.h + 1)}, {P(-h.w - 3, -14), P(h.w + 3, -12)}, 18, 0.75, 0.45, 0.08);
+    drawStrands(s, {P(-3, -h.h + 1), P(3, -h.h + 1)}, {P(-h.w - 3, -14), P(h.w + 3, -12)}, 18, 0.75,
+                0.45, 0.08);
     drawStrands(s, {P(-4, -h.h + 2), P(4, -h.h + 2)}, {P(-9, -12), P(7, -11)}, 16, 0.75, 0.45, 0.1);
     s.line(hair, 0.8, 0.7);
     // a few stray hairs sticking out
     for (const QPointF a : {P(-10, -h.h), P(2, -h.h - 3), P(11, -h.h + 1)})
-        s.line(smoothOpen({a, a + QPointF(1.5, -3), a + QPointF(4, -3.5), a + QPointF(4.5, -2)}), 0.8, 0.45, 1);
+        s.line(smoothOpen({a, a + QPointF(1.5, -3), a + QPointF(4, -3.5), a + QPointF(4.5, -2)}),
+               0.8, 0.45, 1);
 
     // a fan of cards in the right hand, a pair of dice in the left
     const QPointF pivot(72, 86);
@@ -765,8 +779,7 @@ void addict(Sketch& s)
 
 // ============================================================ 6 高級文員
 
-void officeClerk(Sketch& s)
-{
+void officeClerk(Sketch& s) {
     backdrop(s, 0.3, {48, 42});
     Head h;
     h.w = 15;
@@ -779,7 +792,8 @@ void officeClerk(Sketch& s)
     // suit jacket, white shirt, striped tie, pen in the pocket
     const QPainterPath body = torsoPath(h, 73, 38, 7);
     cloth(s, body, 0.55, 75, 1.1);
-    const QPainterPath shirt = polyPath({{cx - 8, 66}, {cx + 8, 66}, {cx + 4, 92}, {cx - 4, 92}}, true);
+    const QPainterPath shirt =
+        polyPath({{cx - 8, 66}, {cx + 8, 66}, {cx + 4, 92}, {cx - 4, 92}}, true);
     s.blank(shirt);
     s.line(shirt, 0.6, 0.5, 1);
     necktie(s, cx, 68.5, 93, 0.45, true);
@@ -812,13 +826,15 @@ void officeClerk(Sketch& s)
     drawMouth(s, h, Mouth::Gentle, 0.9);
 
     // neat hair with a side parting, combed across
-    const QPainterPath hair = smoothClosed({P(-h.w - 0.3, -4), P(-h.w - 1.2, -14), P(-7, -h.h - 2.5), P(5, -h.h - 3),
-                                            P(h.w + 1.2, -13), P(h.w + 0.3, -4), P(h.w - 1.2, -10), P(8, -14.5),
-                                            P(0, -15.5), P(-6, -14.5), P(-h.w + 1.5, -10)});
+    const QPainterPath hair =
+        smoothClosed({P(-h.w - 0.3, -4), P(-h.w - 1.2, -14), P(-7, -h.h - 2.5), P(5, -h.h - 3),
+                      P(h.w + 1.2, -13), P(h.w + 0.3, -4), P(h.w - 1.2, -10), P(8, -14.5),
+                      P(0, -15.5), P(-6, -14.5), P(-h.w + 1.5, -10)});
     hairMass(s, hair, 0.75, 10);
     const QPointF part = P(-6, -h.h - 1.5);
     drawStrands(s, {part, P(-5, -15)}, {P(h.w + 0.5, -7), P(h.w - 1, -10)}, 8, 0.8, 0.45, -0.08);
-    drawStrands(s, {part + QPointF(0.6, 0), P(-4, -h.h - 0.5)}, {P(h.w, -12), P(6, -14.8)}, 22, 0.8, 0.45, -0.12);
+    drawStrands(s, {part + QPointF(0.6, 0), P(-4, -h.h - 0.5)}, {P(h.w, -12), P(6, -14.8)}, 22, 0.8,
+                0.45, -0.12);
     drawStrands(s, {part, P(-9, -h.h)}, {P(-h.w - 1, -10), P(-h.w, -4)}, 8, 0.8, 0.45, 0.08);
     s.line(segment(part, part + QPointF(-1.5, 5)), 0.9, 0.5, 1);
     s.line(hair, 0.8, 0.7);
@@ -830,21 +846,23 @@ void officeClerk(Sketch& s)
         frame.addRoundedRect(QRectF(c.x() - 4.6, c.y() - 3, 9.2, 6), 1.3, 1.3);
         s.line(frame, 0.95, 0.75);
         s.line(segment(c + QPointF(-2.6, -1.8), c + QPointF(-0.8, -2.4)), 0.3, 0.4, 1);
-        s.line(segment(QPointF(c.x() + side * 4.6, c.y() - 2), QPointF(cx + side * (h.w + 0.5), c.y() - 2.5)), 0.9, 0.6,
-               1);
+        s.line(segment(QPointF(c.x() + side * 4.6, c.y() - 2),
+                       QPointF(cx + side * (h.w + 0.5), c.y() - 2.5)),
+               0.9, 0.6, 1);
     }
-    s.line(quadPath(h.eye(-1) + QPointF(4.2, -1), P(0, -1), h.eye(1) + QPointF(-4.2, -1)), 0.9, 0.6, 1);
+    s.line(quadPath(h.eye(-1) + QPointF(4.2, -1), P(0, -1), h.eye(1) + QPointF(-4.2, -1)), 0.9, 0.6,
+           1);
 }
 
 // ============================================================ 7 建築工人 (colour)
 
-void constructionWorker(Sketch& s)
-{
+void constructionWorker(Sketch& s) {
     colourBackground(s, QColor(70, 140, 220), QColor(190, 225, 245));
     // a crane in the distance and a couple of clouds
     s.setLead(QColor(110, 130, 165));
     for (int i = 0; i < 9; ++i)
-        s.line(segment({10 + i * 2.0, 10 + i * 6.5}, {14 + i * 2.0, 16 + i * 6.5}), 0.6, 0.4, 1, 0.05);
+        s.line(segment({10 + i * 2.0, 10 + i * 6.5}, {14 + i * 2.0, 16 + i * 6.5}), 0.6, 0.4, 1,
+               0.05);
     s.line(segment({8, 7}, {26, 72}), 0.7, 0.7, 1, 0.05);
     s.line(segment({14, 7}, {32, 72}), 0.7, 0.7, 1, 0.05);
     s.line(segment({0, 9}, {72, 9}), 0.7, 0.8, 1, 0.05);
@@ -935,8 +953,7 @@ void constructionWorker(Sketch& s)
 
 // ============================================================ 8 家庭主婦
 
-void housewife(Sketch& s)
-{
+void housewife(Sketch& s) {
     backdrop(s, 0.3, {45, 40});
     Head h;
     h.cy = 43;
@@ -981,7 +998,9 @@ void housewife(Sketch& s)
     for (int side : {-1, 1})
         s.line(segment({cx + side * 12.5, 77}, {cx + side * 17, 69}), 0.85, 0.9);
     for (int side : {-1, 1}) {
-        const QPainterPath collar = smoothClosed({{cx + side * 1, 73}, {cx + side * 7, 67}, {cx + side * 12, 70},
+        const QPainterPath collar = smoothClosed({{cx + side * 1, 73},
+                                                  {cx + side * 7, 67},
+                                                  {cx + side * 12, 70},
                                                   {cx + side * 9, 74.5}});
         s.blank(collar);
         s.line(collar, 0.8, 0.6);
@@ -1018,8 +1037,9 @@ void housewife(Sketch& s)
             continue;
         placed.push_back(c);
         const double k = r.range(0.8, 1.05);
-        s.line(smoothOpen({c + QPointF(2.6, 0.4) * k, c + QPointF(0, 2.6) * k, c + QPointF(-2.6, 0) * k,
-                           c + QPointF(0, -2.5) * k, c + QPointF(1.6, -0.5) * k, c + QPointF(0.3, 1.1) * k}),
+        s.line(smoothOpen({c + QPointF(2.6, 0.4) * k, c + QPointF(0, 2.6) * k,
+                           c + QPointF(-2.6, 0) * k, c + QPointF(0, -2.5) * k,
+                           c + QPointF(1.6, -0.5) * k, c + QPointF(0.3, 1.1) * k}),
                0.85, 0.5, 1, 0.15);
     }
     s.line(front, 0.5, 0.5, 1);
@@ -1029,18 +1049,18 @@ void housewife(Sketch& s)
     drawMouth(s, h, Mouth::Smile, 0.9);
     for (int side : {-1, 1}) {
         const QPointF c = h.eye(side) + QPointF(side * 1.2, 6);
-        s.hatch(circlePath(c, 2.8), 0.3, kHatch, 0.9,
-                [c](QPointF p) { return 1.0 - smoothstep(0.5, 2.8, std::hypot(p.x() - c.x(), p.y() - c.y())); });
-        s.line(circlePath(h.eye(side) + QPointF(side * (h.w * 0.58 + 0.2), 9.5), 0.8), 0.75, 0.4, 1); // pearl
+        s.hatch(circlePath(c, 2.8), 0.3, kHatch, 0.9, [c](QPointF p) {
+            return 1.0 - smoothstep(0.5, 2.8, std::hypot(p.x() - c.x(), p.y() - c.y()));
+        });
+        s.line(circlePath(h.eye(side) + QPointF(side * (h.w * 0.58 + 0.2), 9.5), 0.8), 0.75, 0.4,
+               1); // pearl
     }
     drawCheekLines(s, h, 0.25);
-
 }
 
 // ============================================================ 9 問題少年
 
-void problemTeen(Sketch& s)
-{
+void problemTeen(Sketch& s) {
     backdrop(s, 0.45, {50, 40});
     Head h;
     h.cy = 42;
@@ -1060,8 +1080,11 @@ void problemTeen(Sketch& s)
     s.line(chest, 0.7, 0.6);
     necktie(s, cx + 3, 76, 93, 0.6, false, 2);
     for (int side : {-1, 1}) {
-        const QPainterPath wing =
-            polyPath({{cx + side * 5.5, 70}, {cx + side * 6, 58}, {cx + side * 14, 63}, {cx + side * 14, 73}}, true);
+        const QPainterPath wing = polyPath({{cx + side * 5.5, 70},
+                                            {cx + side * 6, 58},
+                                            {cx + side * 14, 63},
+                                            {cx + side * 14, 73}},
+                                           true);
         s.blank(wing);
         s.hatch(wing, 0.25, kHatch, 1.3);
         s.line(wing, 0.85, 0.7);
@@ -1091,8 +1114,9 @@ void problemTeen(Sketch& s)
         outline.push_back(base + (tip ? QPointF(3.0, -1.0) : QPointF(0, 0))); // swept to one side
     }
     // fringe, right to left, long points hanging over the brow
-    const double fringe[][2] = {{h.w - 0.5, -8},  {h.w - 3, -4},  {7, -12}, {4, -2}, {1, -12.5},
-                                {-3, -3.5},       {-5, -12.5},   {-9, -5}, {-11, -11}, {-h.w + 0.5, -7}};
+    const double fringe[][2] = {{h.w - 0.5, -8}, {h.w - 3, -4},   {7, -12},    {4, -2},
+                                {1, -12.5},      {-3, -3.5},      {-5, -12.5}, {-9, -5},
+                                {-11, -11},      {-h.w + 0.5, -7}};
     for (const auto& f : fringe)
         outline.push_back(P(f[0], f[1]));
     const QPainterPath hair = polyPath(outline, true);
@@ -1101,7 +1125,8 @@ void problemTeen(Sketch& s)
     auto rootTone = [&, core](QPointF p) {
         const double d = std::hypot((p.x() - core.x()) / (h.w + 1), (p.y() - core.y()) / (h.h + 1));
         const double outer = 1.0 - smoothstep(0.85, 1.2, d);
-        const double below = (p.y() > h.cy - 11) ? 1.0 - smoothstep(h.cy - 11, h.cy - 5, p.y()) : 1.0;
+        const double below =
+            (p.y() > h.cy - 11) ? 1.0 - smoothstep(h.cy - 11, h.cy - 5, p.y()) : 1.0;
         return std::min(outer, below);
     };
     s.smudge(hair, 0.08);
@@ -1115,8 +1140,7 @@ void problemTeen(Sketch& s)
 
 // ============================================================ 10 雲雲星君 (colour)
 
-QPainterPath cloudPath(QPointF c, double w)
-{
+QPainterPath cloudPath(QPointF c, double w) {
     QPainterPath p;
     p.addEllipse(c + QPointF(-w * 0.35, 0), w * 0.3, w * 0.22);
     p.addEllipse(c + QPointF(0, -w * 0.12), w * 0.33, w * 0.27);
@@ -1125,8 +1149,7 @@ QPainterPath cloudPath(QPointF c, double w)
     return p.simplified();
 }
 
-void starDeity(Sketch& s)
-{
+void starDeity(Sketch& s) {
     // deep night sky
     QRadialGradient sky(QPointF(45, 35), 65);
     sky.setColorAt(0, QColor(60, 40, 130));
@@ -1174,10 +1197,12 @@ void starDeity(Sketch& s)
         s.line(cloudPath(c, 8), 0.9, 0.45, 1, 0.05);
     s.setLead(kInk);
     for (int side : {-1, 1}) {
-        QPainterPath band = polyPath({{cx + side * 7, 64}, {cx + side * 12, 66}, {cx - side * 5, 96}, {cx - side * 11, 96}},
-                                     true);
+        QPainterPath band = polyPath(
+            {{cx + side * 7, 64}, {cx + side * 12, 66}, {cx - side * 5, 96}, {cx - side * 11, 96}},
+            true);
         if (side < 0)
-            band = band.subtracted(polyPath({{cx + 12, 66}, {cx + 7, 64}, {cx - 11, 96}, {cx + 5, 96}}, true));
+            band = band.subtracted(
+                polyPath({{cx + 12, 66}, {cx + 7, 64}, {cx - 11, 96}, {cx + 5, 96}}, true));
         paint(s, band, QColor(240, 190, 50), 0.2);
     }
 
@@ -1200,7 +1225,8 @@ void starDeity(Sketch& s)
     bg.setColorAt(1, QColor(205, 210, 225));
     s.fill(beard, bg);
     s.setLead(QColor(150, 150, 170));
-    drawStrands(s, {P(-10, 10), P(0, 15), P(10, 10)}, {P(-5, 38), P(0, 47), P(5, 38)}, 20, 0.7, 0.35, 0.05);
+    drawStrands(s, {P(-10, 10), P(0, 15), P(10, 10)}, {P(-5, 38), P(0, 47), P(5, 38)}, 20, 0.7,
+                0.35, 0.05);
     s.setLead(kInk);
     s.line(beard, 0.7, 0.6);
     for (int side : {-1, 1}) {
@@ -1240,7 +1266,8 @@ void starDeity(Sketch& s)
     s.fill(ellipsePath({cx - 0.6, cy0 - 1.7}, 0.8, 0.6), QColor(255, 200, 200));
     for (int side : {-1, 1})
         s.fill(circlePath({cx + side * 7, cy0}, 1.3), QColor(60, 160, 220));
-    for (const QPointF c : {QPointF(cx, cy0 - 16), QPointF(cx - 6, cy0 - 13), QPointF(cx + 6, cy0 - 13)})
+    for (const QPointF c :
+         {QPointF(cx, cy0 - 16), QPointF(cx - 6, cy0 - 13), QPointF(cx + 6, cy0 - 13)})
         s.fill(circlePath(c, 1.1), QColor(255, 250, 220));
     // hanging beads
     for (int side : {-1, 1})
@@ -1250,8 +1277,7 @@ void starDeity(Sketch& s)
 
 // ============================================================ 11 賭皇
 
-void gamblingKing(Sketch& s)
-{
+void gamblingKing(Sketch& s) {
     backdrop(s, 0.35, {46, 40});
     Head h;
     h.w = 15.5;
@@ -1264,14 +1290,16 @@ void gamblingKing(Sketch& s)
     // black tuxedo, satin lapels, white shirt, bow tie, crown pin
     const QPainterPath body = torsoPath(h, 73, 39, 7.5);
     darkCloth(s, body, 0.75);
-    const QPainterPath shirt = polyPath({{cx - 8, 66}, {cx + 8, 66}, {cx + 3, 93}, {cx - 3, 93}}, true);
+    const QPainterPath shirt =
+        polyPath({{cx - 8, 66}, {cx + 8, 66}, {cx + 3, 93}, {cx - 3, 93}}, true);
     s.blank(shirt);
     for (double x = -2; x <= 2; x += 2)
         s.line(segment({cx + x, 74}, {cx + x * 0.7, 92}), 0.25, 0.35, 1);
     s.line(circlePath({cx, 80}, 0.6), 0.9, 0.5, 1);
     s.line(circlePath({cx, 86}, 0.6), 0.9, 0.5, 1);
     for (int side : {-1, 1}) {
-        const QPainterPath lapel = smoothOpen({{cx + side * 8, 66}, {cx + side * 16, 75}, {cx + side * 4, 93}});
+        const QPainterPath lapel =
+            smoothOpen({{cx + side * 8, 66}, {cx + side * 16, 75}, {cx + side * 4, 93}});
         QPainterPath lap = lapel;
         lap.lineTo(cx + side * 3, 93);
         lap.lineTo(cx + side * 8, 66);
@@ -1296,10 +1324,10 @@ void gamblingKing(Sketch& s)
     s.smudge(ellipsePath(bt, 1.6, 2.0), 0.85);
     // crown pin on the lapel
     const QPointF cp(cx - 14, 79);
-    const QPainterPath pin = polyPath({cp + QPointF(-3, 2), cp + QPointF(-3.3, -2), cp + QPointF(-1.5, 0),
-                                       cp + QPointF(0, -2.8), cp + QPointF(1.5, 0), cp + QPointF(3.3, -2),
-                                       cp + QPointF(3, 2)},
-                                      true);
+    const QPainterPath pin = polyPath(
+        {cp + QPointF(-3, 2), cp + QPointF(-3.3, -2), cp + QPointF(-1.5, 0), cp + QPointF(0, -2.8),
+         cp + QPointF(1.5, 0), cp + QPointF(3.3, -2), cp + QPointF(3, 2)},
+        true);
     s.blank(pin);
     s.line(pin, 0.95, 0.5);
     // pocket square
@@ -1317,15 +1345,18 @@ void gamblingKing(Sketch& s)
     drawCheekLines(s, h, 0.3);
 
     // slicked-back hair with a glossy highlight
-    const QPainterPath hair = smoothClosed({P(-h.w - 0.3, -3), P(-h.w - 1.8, -14), P(-9, -h.h - 4), P(4, -h.h - 5.5),
-                                            P(h.w + 1.8, -14), P(h.w + 0.3, -3), P(h.w - 1.8, -9), P(9, -13.5),
-                                            P(2, -14), P(0, -12.5), P(-2, -14), P(-9, -13.5), P(-h.w + 1.8, -9)});
+    const QPainterPath hair =
+        smoothClosed({P(-h.w - 0.3, -3), P(-h.w - 1.8, -14), P(-9, -h.h - 4), P(4, -h.h - 5.5),
+                      P(h.w + 1.8, -14), P(h.w + 0.3, -3), P(h.w - 1.8, -9), P(9, -13.5), P(2, -14),
+                      P(0, -12.5), P(-2, -14), P(-9, -13.5), P(-h.w + 1.8, -9)});
     s.blank(hair);
     s.smudge(hair, 0.5);
-    drawStrands(s, {P(-10, -13.5), P(0, -12.5), P(10, -13.5)}, {P(-12, -h.h - 2.5), P(0, -h.h - 5), P(12, -h.h - 2.5)},
-                30, 0.9, 0.45, 0.05);
-    drawStrands(s, {P(-h.w + 1.8, -9), P(-h.w - 0.3, -3)}, {P(-h.w - 1.8, -14), P(-h.w - 0.8, -8)}, 6, 0.9, 0.45, 0);
-    drawStrands(s, {P(h.w - 1.8, -9), P(h.w + 0.3, -3)}, {P(h.w + 1.8, -14), P(h.w + 0.8, -8)}, 6, 0.9, 0.45, 0);
+    drawStrands(s, {P(-10, -13.5), P(0, -12.5), P(10, -13.5)},
+                {P(-12, -h.h - 2.5), P(0, -h.h - 5), P(12, -h.h - 2.5)}, 30, 0.9, 0.45, 0.05);
+    drawStrands(s, {P(-h.w + 1.8, -9), P(-h.w - 0.3, -3)}, {P(-h.w - 1.8, -14), P(-h.w - 0.8, -8)},
+                6, 0.9, 0.45, 0);
+    drawStrands(s, {P(h.w - 1.8, -9), P(h.w + 0.3, -3)}, {P(h.w + 1.8, -14), P(h.w + 0.8, -8)}, 6,
+                0.9, 0.45, 0);
     s.blank(smoothClosed({P(-8, -h.h - 1), P(-2, -h.h - 3.2), P(4, -h.h - 2.8), P(-2, -h.h - 1.8)}),
             QColor(235, 235, 235));
     s.line(hair, 0.9, 0.75);
@@ -1346,13 +1377,13 @@ void gamblingKing(Sketch& s)
     s.line(crown, 0.95, 0.65);
     s.line(rotated(segment(kc + QPointF(-6, 1.2), kc + QPointF(6, 1.2)), kc, 16), 0.8, 0.45, 1);
     for (double x : {-3.5, 0.0, 3.5})
-        s.smudge(rotated(circlePath(kc + QPointF(x, -0.4 + (x == 0 ? 0 : 0.8)), 0.75), kc, 16), 0.7);
+        s.smudge(rotated(circlePath(kc + QPointF(x, -0.4 + (x == 0 ? 0 : 0.8)), 0.75), kc, 16),
+                 0.7);
 }
 
 // ============================================================ 12 賭俠
 
-void knightErrant(Sketch& s)
-{
+void knightErrant(Sketch& s) {
     backdrop(s, 0.4, {40, 42});
     Head h;
     h.w = 14.5;
@@ -1402,13 +1433,15 @@ void knightErrant(Sketch& s)
     drawCheekLines(s, h, 0.25);
 
     // swept-back hair with loose strands falling forward
-    const QPainterPath hair = smoothClosed({P(-h.w - 0.5, 2), P(-h.w - 2, -12), P(-7, -h.h - 4), P(6, -h.h - 4),
-                                            P(h.w + 2.5, -12), P(h.w + 3, 4), P(h.w + 0.5, 6), P(h.w - 1, -8),
-                                            P(7, -13.5), P(0, -14), P(-7, -13.5), P(-h.w + 1, -8)});
+    const QPainterPath hair =
+        smoothClosed({P(-h.w - 0.5, 2), P(-h.w - 2, -12), P(-7, -h.h - 4), P(6, -h.h - 4),
+                      P(h.w + 2.5, -12), P(h.w + 3, 4), P(h.w + 0.5, 6), P(h.w - 1, -8),
+                      P(7, -13.5), P(0, -14), P(-7, -13.5), P(-h.w + 1, -8)});
     hairMass(s, hair, 0.9, 80);
-    drawStrands(s, {P(-8, -13.5), P(0, -14), P(8, -13.5)}, {P(-11, -h.h - 2), P(0, -h.h - 4), P(11, -h.h - 2)}, 24, 0.9,
-                0.45, 0.05);
-    drawStrands(s, {P(h.w - 1, -8), P(h.w + 0.5, 5)}, {P(h.w + 2, -12), P(h.w + 3, 3)}, 8, 0.85, 0.45, 0);
+    drawStrands(s, {P(-8, -13.5), P(0, -14), P(8, -13.5)},
+                {P(-11, -h.h - 2), P(0, -h.h - 4), P(11, -h.h - 2)}, 24, 0.9, 0.45, 0.05);
+    drawStrands(s, {P(h.w - 1, -8), P(h.w + 0.5, 5)}, {P(h.w + 2, -12), P(h.w + 3, 3)}, 8, 0.85,
+                0.45, 0);
     s.line(hair, 0.85, 0.75);
     QPainterPath lock(P(-2, -14.5));
     lock.cubicTo(P(-6, -11), P(-7, -6), P(-5, -1));
@@ -1424,8 +1457,7 @@ void knightErrant(Sketch& s)
 
 // ============================================================ 13 賭后
 
-void gamblingQueen(Sketch& s)
-{
+void gamblingQueen(Sketch& s) {
     backdrop(s, 0.35, {45, 44});
     Head h;
     h.cy = 39;
@@ -1438,17 +1470,20 @@ void gamblingQueen(Sketch& s)
     auto P = [&](double dx, double dy) { return QPointF(cx + dx, h.cy + dy); };
 
     // long hair behind the shoulders
-    const QPainterPath back = smoothClosed({P(0, -h.h - 4), P(h.w + 6, -h.h + 3), P(h.w + 8, 8), P(h.w + 11, 30),
-                                            P(h.w + 6, 42), P(0, 36), P(-h.w - 6, 42), P(-h.w - 11, 30), P(-h.w - 8, 8),
-                                            P(-h.w - 6, -h.h + 3)});
+    const QPainterPath back = smoothClosed(
+        {P(0, -h.h - 4), P(h.w + 6, -h.h + 3), P(h.w + 8, 8), P(h.w + 11, 30), P(h.w + 6, 42),
+         P(0, 36), P(-h.w - 6, 42), P(-h.w - 11, 30), P(-h.w - 8, 8), P(-h.w - 6, -h.h + 3)});
     hairMass(s, back, 0.8, 80);
-    drawStrands(s, {P(-h.w - 5, -8), P(-h.w - 9, 20)}, {P(-h.w - 10, 28), P(-h.w - 6, 42)}, 14, 0.8, 0.45, -0.15);
-    drawStrands(s, {P(h.w + 5, -8), P(h.w + 9, 20)}, {P(h.w + 10, 28), P(h.w + 6, 42)}, 14, 0.8, 0.45, 0.15);
+    drawStrands(s, {P(-h.w - 5, -8), P(-h.w - 9, 20)}, {P(-h.w - 10, 28), P(-h.w - 6, 42)}, 14, 0.8,
+                0.45, -0.15);
+    drawStrands(s, {P(h.w + 5, -8), P(h.w + 9, 20)}, {P(h.w + 10, 28), P(h.w + 6, 42)}, 14, 0.8,
+                0.45, 0.15);
 
     // bare shoulders above an evening dress, necklace
     const QPainterPath body = torsoPath(h, 71, 35, 5.5);
     s.blank(body);
-    s.hatch(body, 0.3, kHatch, 1.4, [](QPointF p) { return 0.2 + 0.8 * smoothstep(50, 85, p.x()); });
+    s.hatch(body, 0.3, kHatch, 1.4,
+            [](QPointF p) { return 0.2 + 0.8 * smoothstep(50, 85, p.x()); });
     s.line(body, 0.85, 0.75);
     s.line(quadPath({cx - 10, 75}, {cx - 16, 73}, {cx - 22, 75}), 0.4, 0.45, 1); // collarbones
     s.line(quadPath({cx + 10, 75}, {cx + 16, 73}, {cx + 22, 75}), 0.4, 0.45, 1);
@@ -1491,36 +1526,41 @@ void gamblingQueen(Sketch& s)
     s.smudge(lips, 0.45);
     s.hatch(lips, 0.4, kHatch, 0.7);
     s.line(lips, 0.85, 0.5);
-    s.line(curveThrough(m + QPointF(-4.2, 0), m + QPointF(0, 0.6), m + QPointF(4.2, 0)), 0.95, 0.55, 1);
+    s.line(curveThrough(m + QPointF(-4.2, 0), m + QPointF(0, 0.6), m + QPointF(4.2, 0)), 0.95, 0.55,
+           1);
     s.blank(ellipsePath(m + QPointF(-1.3, 1.3), 1.0, 0.4), QColor(235, 235, 235));
     s.smudge(circlePath(m + QPointF(5.5, -2.5), 0.5), 0.9); // beauty mark
     for (int side : {-1, 1}) {
         const QPointF c = h.eye(side) + QPointF(side * 1, 6.5);
-        s.hatch(circlePath(c, 2.6), 0.25, kHatch, 0.9,
-                [c](QPointF p) { return 1.0 - smoothstep(0.5, 2.6, std::hypot(p.x() - c.x(), p.y() - c.y())); });
+        s.hatch(circlePath(c, 2.6), 0.25, kHatch, 0.9, [c](QPointF p) {
+            return 1.0 - smoothstep(0.5, 2.6, std::hypot(p.x() - c.x(), p.y() - c.y()));
+        });
     }
 
     // front locks, sweeping from a side parting
-    QPainterPath left = smoothClosed({P(-3, -h.h - 2.5), P(-h.w - 3, -h.h + 4), P(-h.w - 3, 6), P(-h.w - 4, 24),
-                                      P(-h.w - 1, 34), P(-h.w + 1.5, 22), P(-h.w + 1, 4), P(-h.w + 3, -10),
-                                      P(-6, -15)});
-    QPainterPath right = smoothClosed({P(-3, -h.h - 2.5), P(6, -h.h - 3), P(h.w + 3, -h.h + 4), P(h.w + 3, 6),
-                                       P(h.w + 4, 24), P(h.w + 1, 34), P(h.w - 1.5, 20), P(h.w - 0.5, 2),
-                                       P(h.w - 2.5, -9), P(6, -13), P(-1, -16)});
+    QPainterPath left = smoothClosed({P(-3, -h.h - 2.5), P(-h.w - 3, -h.h + 4), P(-h.w - 3, 6),
+                                      P(-h.w - 4, 24), P(-h.w - 1, 34), P(-h.w + 1.5, 22),
+                                      P(-h.w + 1, 4), P(-h.w + 3, -10), P(-6, -15)});
+    QPainterPath right =
+        smoothClosed({P(-3, -h.h - 2.5), P(6, -h.h - 3), P(h.w + 3, -h.h + 4), P(h.w + 3, 6),
+                      P(h.w + 4, 24), P(h.w + 1, 34), P(h.w - 1.5, 20), P(h.w - 0.5, 2),
+                      P(h.w - 2.5, -9), P(6, -13), P(-1, -16)});
     for (const QPainterPath& lock : {left, right}) {
         hairMass(s, lock, 0.75, 80);
         s.line(lock, 0.8, 0.65);
     }
-    drawStrands(s, {P(-3, -h.h - 2), P(-h.w, -h.h + 6)}, {P(-h.w + 2, 20), P(-h.w - 2, 32)}, 12, 0.8, 0.45, 0.08);
-    drawStrands(s, {P(-2, -h.h - 2), P(h.w, -h.h + 4)}, {P(h.w - 1, 18), P(h.w + 2, 32)}, 18, 0.8, 0.45, -0.1);
+    drawStrands(s, {P(-3, -h.h - 2), P(-h.w, -h.h + 6)}, {P(-h.w + 2, 20), P(-h.w - 2, 32)}, 12,
+                0.8, 0.45, 0.08);
+    drawStrands(s, {P(-2, -h.h - 2), P(h.w, -h.h + 4)}, {P(h.w - 1, 18), P(h.w + 2, 32)}, 18, 0.8,
+                0.45, -0.1);
 
     // drop earrings below the hair
     for (int side : {-1, 1}) {
         const QPointF e = P(side * (h.w + 0.3), 9.5);
         s.line(segment(e, e + QPointF(0, 3)), 0.9, 0.4, 1);
-        const QPainterPath drop = polyPath({e + QPointF(0, 3), e + QPointF(1.4, 5.5), e + QPointF(0, 8.2),
-                                            e + QPointF(-1.4, 5.5)},
-                                           true);
+        const QPainterPath drop = polyPath(
+            {e + QPointF(0, 3), e + QPointF(1.4, 5.5), e + QPointF(0, 8.2), e + QPointF(-1.4, 5.5)},
+            true);
         s.blank(drop);
         s.hatch(drop, 0.45, 45, 0.6);
         s.line(drop, 0.95, 0.5, 1);
@@ -1547,8 +1587,7 @@ void gamblingQueen(Sketch& s)
 
 // ============================================================ 14 賭垃圾
 
-void rubbishCollector(Sketch& s)
-{
+void rubbishCollector(Sketch& s) {
     backdrop(s, 0.35, {48, 44});
     Head h;
     h.cy = 44;
@@ -1576,9 +1615,10 @@ void rubbishCollector(Sketch& s)
         const QPainterPath hole = polyPath(jag, true);
         s.blank(hole, QColor(90, 90, 90));
         s.line(hole, 0.9, 0.5);
-        const QPainterPath flap = polyPath({c + QPointF(-w * 0.8, -hgt * 0.3), c + QPointF(w * 0.2, -hgt * 0.6),
-                                            c + QPointF(-w * 0.1, hgt * 1.2)},
-                                           true);
+        const QPainterPath flap =
+            polyPath({c + QPointF(-w * 0.8, -hgt * 0.3), c + QPointF(w * 0.2, -hgt * 0.6),
+                      c + QPointF(-w * 0.1, hgt * 1.2)},
+                     true);
         s.blank(flap);
         s.hatch(flap, 0.3, kHatch, 0.9);
         s.line(flap, 0.85, 0.5, 1);
@@ -1587,8 +1627,9 @@ void rubbishCollector(Sketch& s)
     tear({62, 88}, 3.8, 2.8);
     tear({55, 79}, 2.5, 2.0);
     for (const QPointF c : {QPointF(35, 86), QPointF(70, 79)}) {
-        QPainterPath stain = smoothClosed({c + QPointF(-3, 0), c + QPointF(-1, -2), c + QPointF(2, -1.5),
-                                           c + QPointF(3, 1), c + QPointF(0, 2.2)});
+        QPainterPath stain =
+            smoothClosed({c + QPointF(-3, 0), c + QPointF(-1, -2), c + QPointF(2, -1.5),
+                          c + QPointF(3, 1), c + QPointF(0, 2.2)});
         s.smudge(stain, 0.2);
     }
     // patch sewn on the shoulder
@@ -1610,8 +1651,8 @@ void rubbishCollector(Sketch& s)
     // dirt on the face
     for (const QPointF c : {P(-9, 5), P(8, -8), P(10, 10), P(-4, 15)}) {
         const QPainterPath smear =
-            smoothClosed({c + QPointF(-3, 0.5), c + QPointF(-1, -1.6), c + QPointF(2.5, -1.2), c + QPointF(3, 0.8),
-                          c + QPointF(0.5, 1.8)});
+            smoothClosed({c + QPointF(-3, 0.5), c + QPointF(-1, -1.6), c + QPointF(2.5, -1.2),
+                          c + QPointF(3, 0.8), c + QPointF(0.5, 1.8)});
         s.smudge(smear, 0.15);
         s.crossHatch(smear, 0.55, 20, 0.7, [c](QPointF p) {
             return 1.0 - smoothstep(0.8, 3.0, std::hypot(p.x() - c.x(), (p.y() - c.y()) * 1.5));
@@ -1620,8 +1661,9 @@ void rubbishCollector(Sketch& s)
 
     // short messy hair under a battered cap with a tear in the crown
     for (int side : {-1, 1}) {
-        const QPainterPath tuft = smoothClosed({P(side * (h.w - 2), -12), P(side * (h.w + 2.2), -11),
-                                                P(side * (h.w + 1.5), -2), P(side * (h.w - 0.8), -4)});
+        const QPainterPath tuft =
+            smoothClosed({P(side * (h.w - 2), -12), P(side * (h.w + 2.2), -11),
+                          P(side * (h.w + 1.5), -2), P(side * (h.w - 0.8), -4)});
         hairMass(s, tuft, 0.8);
         s.line(tuft, 0.6, 0.5, 1);
     }
@@ -1631,9 +1673,11 @@ void rubbishCollector(Sketch& s)
     crown.cubicTo(cx + 9, capY - 17, cx + h.w + 2, capY - 13, cx + h.w + 1.5, capY - 0.5);
     crown.quadTo(cx, capY - 3, cx - h.w - 1.5, capY);
     s.blank(crown);
-    s.hatch(crown, 0.5, 70, 1.1, [cx](QPointF p) { return 0.5 + 0.5 * smoothstep(cx - 10, cx + 16, p.x()); });
+    s.hatch(crown, 0.5, 70, 1.1,
+            [cx](QPointF p) { return 0.5 + 0.5 * smoothstep(cx - 10, cx + 16, p.x()); });
     s.line(crown, 0.9, 0.75);
-    s.line(quadPath({cx + 1, capY - 17}, {cx + 0.5, capY - 9}, {cx + 1.5, capY - 2.5}), 0.55, 0.5, 1);
+    s.line(quadPath({cx + 1, capY - 17}, {cx + 0.5, capY - 9}, {cx + 1.5, capY - 2.5}), 0.55, 0.5,
+           1);
     s.line(circlePath({cx + 1, capY - 17}, 1), 0.8, 0.5, 1);
     QPainterPath brim(QPointF(cx - h.w + 1, capY - 1.5));
     brim.quadTo(cx - 2, capY - 3.5, cx + 14, capY - 1.5);
@@ -1654,14 +1698,14 @@ void rubbishCollector(Sketch& s)
     s.smudge(ellipsePath(fly, 1.3, 0.9), 0.9);
     s.line(ellipsePath(fly + QPointF(-0.8, -1.4), 1.0, 0.7), 0.7, 0.35, 1);
     s.line(ellipsePath(fly + QPointF(0.8, -1.4), 1.0, 0.7), 0.7, 0.35, 1);
-    s.line(smoothOpen({fly + QPointF(-2, 1), fly + QPointF(-5, 3), fly + QPointF(-7, 0), fly + QPointF(-9, 2)}), 0.4,
-           0.35, 1);
+    s.line(smoothOpen({fly + QPointF(-2, 1), fly + QPointF(-5, 3), fly + QPointF(-7, 0),
+                       fly + QPointF(-9, 2)}),
+           0.4, 0.35, 1);
 }
 
 // ============================================================ 15 賭夜香
 
-void nightSoilCarrier(Sketch& s)
-{
+void nightSoilCarrier(Sketch& s) {
     backdrop(s, 0.35, {40, 44});
     Head h;
     h.cy = 44;
@@ -1697,8 +1741,9 @@ void nightSoilCarrier(Sketch& s)
     drawWrinkles(s, h, 1.6);
     // grey stubbly hair showing under the towel
     for (int side : {-1, 1}) {
-        const QPainterPath tuft = smoothClosed({P(side * (h.w - 1.5), -8), P(side * (h.w + 1.5), -7),
-                                                P(side * (h.w + 1.0), 0), P(side * (h.w - 0.5), -1.5)});
+        const QPainterPath tuft =
+            smoothClosed({P(side * (h.w - 1.5), -8), P(side * (h.w + 1.5), -7),
+                          P(side * (h.w + 1.0), 0), P(side * (h.w - 0.5), -1.5)});
         s.blank(tuft);
         s.flecks(tuft, 60, 0.6, 0.8, 0.35, 90, 30);
         s.line(tuft, 0.5, 0.45, 1);
@@ -1729,13 +1774,15 @@ void nightSoilCarrier(Sketch& s)
     s.hatch(roll, 0.3, 10, 1.0);
     s.line(roll, 0.85, 0.7);
     for (double x = -10; x <= 10; x += 5)
-        s.line(quadPath(P(x, -14.5 - (10 - std::abs(x)) * 0.05), P(x + 1.5, -12), P(x + 0.5, -9)), 0.4, 0.4, 1);
+        s.line(quadPath(P(x, -14.5 - (10 - std::abs(x)) * 0.05), P(x + 1.5, -12), P(x + 0.5, -9)),
+               0.4, 0.4, 1);
     const QPointF knot = P(h.w + 2, -9);
     const QPainterPath kn = circlePath(knot, 2.4);
     for (int i = 0; i < 2; ++i) {
-        const QPainterPath end = polyPath({knot + QPointF(0.5, -1), knot + QPointF(7 + i, -4 + i * 6),
-                                           knot + QPointF(8 + i, -1 + i * 6), knot + QPointF(1, 1)},
-                                          true);
+        const QPainterPath end =
+            polyPath({knot + QPointF(0.5, -1), knot + QPointF(7 + i, -4 + i * 6),
+                      knot + QPointF(8 + i, -1 + i * 6), knot + QPointF(1, 1)},
+                     true);
         s.blank(end);
         s.hatch(end, 0.25, 80, 1.0);
         s.line(end, 0.8, 0.6);
@@ -1756,7 +1803,8 @@ void nightSoilCarrier(Sketch& s)
     const QPainterPath pole = polyPath({back + n, front + n, front - n, back - n}, true);
     s.blank(pole);
     s.hatch(pole, 0.45, std::atan2(d.y(), d.x()) * 180 / std::numbers::pi, 0.7);
-    s.blank(polyPath({back + n * 0.7, front + n * 0.7, front + n * 0.2, back + n * 0.2}, true), QColor(245, 245, 245));
+    s.blank(polyPath({back + n * 0.7, front + n * 0.7, front + n * 0.2, back + n * 0.2}, true),
+            QColor(245, 245, 245));
     s.line(pole, 0.95, 0.75);
     for (double t = 5; t < len; t += 11)
         s.line(segment(back + d * t + n, back + d * t - n), 0.85, 0.55, 1);
@@ -1765,8 +1813,7 @@ void nightSoilCarrier(Sketch& s)
 
 // ============================================================ 16 賭米
 
-void riceMan(Sketch& s)
-{
+void riceMan(Sketch& s) {
     backdrop(s, 0.3, {45, 40});
     Head h;
     h.cy = 38;
@@ -1781,7 +1828,8 @@ void riceMan(Sketch& s)
     // bony shoulders in a worn singlet
     const QPainterPath body = torsoPath(h, 70, 33, 5);
     s.blank(body);
-    s.hatch(body, 0.25, kHatch, 1.4, [](QPointF p) { return 0.2 + 0.8 * smoothstep(50, 82, p.x()); });
+    s.hatch(body, 0.25, kHatch, 1.4,
+            [](QPointF p) { return 0.2 + 0.8 * smoothstep(50, 82, p.x()); });
     s.line(body, 0.85, 0.75);
     QPainterPath singlet(QPointF(cx - 15, 69));
     singlet.quadTo(cx - 12, 84, cx, 85);
@@ -1793,11 +1841,13 @@ void riceMan(Sketch& s)
     singlet.closeSubpath();
     cloth(s, singlet.intersected(body), 0.12, 80, 1.8);
     for (int side : {-1, 1}) {
-        s.line(quadPath({cx + side * 4, 69.5}, {cx + side * 10, 67.5}, {cx + side * 16, 68.5}), 0.6, 0.5, 1);
+        s.line(quadPath({cx + side * 4, 69.5}, {cx + side * 10, 67.5}, {cx + side * 16, 68.5}), 0.6,
+               0.5, 1);
         s.line(circlePath({cx + side * 25, 86}, 1.2), 0.7, 0.4, 1); // hole
     }
     for (int i = 0; i < 3; ++i)
-        s.line(quadPath({cx - 6, 76 + i * 2.5}, {cx, 75 + i * 2.5}, {cx + 6, 76 + i * 2.5}), 0.25, 0.4, 1);
+        s.line(quadPath({cx - 6, 76 + i * 2.5}, {cx, 75 + i * 2.5}, {cx + 6, 76 + i * 2.5}), 0.25,
+               0.4, 1);
 
     drawNeck(s, h, 4.6, 68);
     drawEars(s, h, {}, 1.15);
@@ -1816,13 +1866,13 @@ void riceMan(Sketch& s)
     s.line(circlePath(dm + QPointF(0, 4.7), 0.7), 0.6, 0.4, 1);
 
     // thin, sparse bowl-cut hair
-    const QPainterPath hair = smoothClosed({P(-h.w - 0.8, -4), P(-h.w - 1.5, -13), P(-6, -h.h - 2.5), P(6, -h.h - 2.5),
-                                            P(h.w + 1.5, -13), P(h.w + 0.8, -4), P(h.w - 1, -10.5), P(0, -11.5),
-                                            P(-h.w + 1, -10.5)});
+    const QPainterPath hair = smoothClosed(
+        {P(-h.w - 0.8, -4), P(-h.w - 1.5, -13), P(-6, -h.h - 2.5), P(6, -h.h - 2.5),
+         P(h.w + 1.5, -13), P(h.w + 0.8, -4), P(h.w - 1, -10.5), P(0, -11.5), P(-h.w + 1, -10.5)});
     s.blank(hair);
     s.smudge(hair, 0.12);
-    drawStrands(s, {P(-h.w, -12), P(0, -h.h - 1.5), P(h.w, -12)}, {P(-h.w, -4), P(0, -11.5), P(h.w, -4)}, 34, 0.8,
-                0.45, 0.02);
+    drawStrands(s, {P(-h.w, -12), P(0, -h.h - 1.5), P(h.w, -12)},
+                {P(-h.w, -4), P(0, -11.5), P(h.w, -4)}, 34, 0.8, 0.45, 0.02);
     s.line(hair, 0.6, 0.55, 1);
 
     // a bowl of rice with chopsticks, held in both hands
@@ -1838,18 +1888,22 @@ void riceMan(Sketch& s)
             continue;
         s.line(rotated(ellipsePath(g, 0.9, 0.45), g, r.range(0, 180)), 0.55, 0.3, 1, 0.02);
     }
-    s.hatch(heap, 0.25, kHatch, 1.1, [bc](QPointF p) { return smoothstep(bc.x(), bc.x() + 11, p.x()); });
+    s.hatch(heap, 0.25, kHatch, 1.1,
+            [bc](QPointF p) { return smoothstep(bc.x(), bc.x() + 11, p.x()); });
     s.line(heap, 0.75, 0.55, 1);
     for (int i = 0; i < 2; ++i)
-        s.line(segment(bc + QPointF(2 + i * 2.2, -3), bc + QPointF(12 + i * 3, -22)), 0.9, 0.9, 1, 0.05);
+        s.line(segment(bc + QPointF(2 + i * 2.2, -3), bc + QPointF(12 + i * 3, -22)), 0.9, 0.9, 1,
+               0.05);
     QPainterPath bowl(bc + QPointF(-13, 0));
     bowl.lineTo(bc + QPointF(13, 0));
     bowl.cubicTo(bc + QPointF(12, 9), bc + QPointF(6, 11), bc + QPointF(0, 11));
     bowl.cubicTo(bc + QPointF(-6, 11), bc + QPointF(-12, 9), bc + QPointF(-13, 0));
     s.blank(bowl);
-    s.hatch(bowl, 0.4, kHatch, 1.0, [bc](QPointF p) { return 0.3 + 0.7 * smoothstep(bc.x() - 10, bc.x() + 13, p.x()); });
-    s.line(smoothOpen({bc + QPointF(-12.5, 2.8), bc + QPointF(-8, 4.2), bc + QPointF(-4, 2.8), bc + QPointF(0, 4.2),
-                       bc + QPointF(4, 2.8), bc + QPointF(8, 4.2), bc + QPointF(12.5, 2.8)}),
+    s.hatch(bowl, 0.4, kHatch, 1.0,
+            [bc](QPointF p) { return 0.3 + 0.7 * smoothstep(bc.x() - 10, bc.x() + 13, p.x()); });
+    s.line(smoothOpen({bc + QPointF(-12.5, 2.8), bc + QPointF(-8, 4.2), bc + QPointF(-4, 2.8),
+                       bc + QPointF(0, 4.2), bc + QPointF(4, 2.8), bc + QPointF(8, 4.2),
+                       bc + QPointF(12.5, 2.8)}),
            0.7, 0.5, 1);
     s.line(bowl, 0.9, 0.75);
     s.line(ellipsePath(bc, 13, 1.5), 0.8, 0.55, 1);
@@ -1859,8 +1913,7 @@ void riceMan(Sketch& s)
 
 // ============================================================ 17 賭狂 (colour)
 
-void gamblingManiac(Sketch& s)
-{
+void gamblingManiac(Sketch& s) {
     QLinearGradient fire(0, 0, 0, 90);
     fire.setColorAt(0, QColor(120, 0, 10));
     fire.setColorAt(0.5, QColor(220, 50, 10));
@@ -1963,15 +2016,15 @@ void gamblingManiac(Sketch& s)
         const QPointF d = away / len;
         const QPointF n(-d.y(), d.x());
         for (int k = -1; k <= 1; ++k)
-            s.line(segment(c - d * 7 + n * (k * 2.0), c - d * 12 + n * (k * 2.0)), 0.9, 0.5, 1, 0.05);
+            s.line(segment(c - d * 7 + n * (k * 2.0), c - d * 12 + n * (k * 2.0)), 0.9, 0.5, 1,
+                   0.05);
     }
     s.setLead(kInk);
 }
 
 // ============================================================ 18 過路人
 
-void passerBy(Sketch& s)
-{
+void passerBy(Sketch& s) {
     backdrop(s, 0.3, {50, 42});
     Head h;
     h.cy = 44;
@@ -1987,8 +2040,9 @@ void passerBy(Sketch& s)
     const QPainterPath body = torsoPath(h, 75, 38, 7);
     cloth(s, body, 0.35, 75, 1.5);
     for (int side : {-1, 1}) {
-        const QPainterPath collar =
-            polyPath({{cx + side * 1, 72}, {cx + side * 7, 65}, {cx + side * 13, 70}, {cx + side * 9, 77}}, true);
+        const QPainterPath collar = polyPath(
+            {{cx + side * 1, 72}, {cx + side * 7, 65}, {cx + side * 13, 70}, {cx + side * 9, 77}},
+            true);
         s.blank(collar);
         s.hatch(collar, 0.3, 75, 1.2);
         s.line(collar, 0.85, 0.65);
@@ -2036,8 +2090,9 @@ void passerBy(Sketch& s)
 
     // short hair at the sides under a trilby hat
     for (int side : {-1, 1}) {
-        const QPainterPath sideHair = smoothClosed({P(side * (h.w - 2), -11), P(side * (h.w + 1.2), -10),
-                                                    P(side * (h.w + 0.6), -2), P(side * (h.w - 0.8), -4)});
+        const QPainterPath sideHair =
+            smoothClosed({P(side * (h.w - 2), -11), P(side * (h.w + 1.2), -10),
+                          P(side * (h.w + 0.6), -2), P(side * (h.w - 0.8), -4)});
         hairMass(s, sideHair, 0.8);
         s.line(sideHair, 0.6, 0.5, 1);
     }
@@ -2050,9 +2105,11 @@ void passerBy(Sketch& s)
     crown.lineTo(cx + 13, brimY);
     crown.closeSubpath();
     s.blank(crown);
-    s.hatch(crown, 0.55, 75, 1.1, [cx](QPointF p) { return 0.6 + 0.4 * smoothstep(cx - 12, cx + 13, p.x()); });
+    s.hatch(crown, 0.55, 75, 1.1,
+            [cx](QPointF p) { return 0.6 + 0.4 * smoothstep(cx - 12, cx + 13, p.x()); });
     s.line(crown, 0.9, 0.75);
-    s.line(quadPath({cx - 1, brimY - 13.5}, {cx - 0.5, brimY - 9}, {cx - 1.5, brimY - 6}), 0.6, 0.5, 1);
+    s.line(quadPath({cx - 1, brimY - 13.5}, {cx - 0.5, brimY - 9}, {cx - 1.5, brimY - 6}), 0.6, 0.5,
+           1);
     QPainterPath hatBand;
     hatBand.moveTo(cx - 12.7, brimY - 4);
     hatBand.lineTo(cx + 12.7, brimY - 4);
@@ -2072,14 +2129,16 @@ void passerBy(Sketch& s)
 
 // ============================================================ 19 骰仙明 (colour)
 
-void diceImmortal(Sketch& s)
-{
+void diceImmortal(Sketch& s) {
     colourBackground(s, QColor(20, 110, 105), QColor(120, 200, 175));
     // misty mountains and swirls of mist
-    s.fill(smoothClosed({{-5, 70}, {10, 40}, {20, 52}, {30, 35}, {40, 60}, {50, 70}}), QColor(40, 130, 120, 150));
-    s.fill(smoothClosed({{50, 70}, {62, 38}, {72, 50}, {84, 32}, {96, 70}}), QColor(40, 130, 120, 150));
+    s.fill(smoothClosed({{-5, 70}, {10, 40}, {20, 52}, {30, 35}, {40, 60}, {50, 70}}),
+           QColor(40, 130, 120, 150));
+    s.fill(smoothClosed({{50, 70}, {62, 38}, {72, 50}, {84, 32}, {96, 70}}),
+           QColor(40, 130, 120, 150));
     // drifting bands of mist
-    for (const QPointF c : {QPointF(12, 36), QPointF(80, 30), QPointF(20, 58), QPointF(76, 52), QPointF(45, 70)}) {
+    for (const QPointF c :
+         {QPointF(12, 36), QPointF(80, 30), QPointF(20, 58), QPointF(76, 52), QPointF(45, 70)}) {
         QRadialGradient mist(c, 18);
         mist.setColorAt(0, QColor(235, 255, 248, 170));
         mist.setColorAt(1, QColor(235, 255, 248, 0));
@@ -2093,9 +2152,9 @@ void diceImmortal(Sketch& s)
     }
     s.setLead(QColor(225, 250, 240));
     for (const QPointF c : {QPointF(14, 22), QPointF(77, 16)})
-        s.line(smoothOpen({c + QPointF(-8, 2), c + QPointF(-3, 0), c + QPointF(0, -2.5), c + QPointF(3, -1),
-                           c + QPointF(1.5, 1), c + QPointF(-0.5, 0), c + QPointF(1, -1), c + QPointF(6, 1),
-                           c + QPointF(10, 0)}),
+        s.line(smoothOpen({c + QPointF(-8, 2), c + QPointF(-3, 0), c + QPointF(0, -2.5),
+                           c + QPointF(3, -1), c + QPointF(1.5, 1), c + QPointF(-0.5, 0),
+                           c + QPointF(1, -1), c + QPointF(6, 1), c + QPointF(10, 0)}),
                0.9, 0.7, 1, 0.05);
     s.setLead(kInk);
 
@@ -2117,10 +2176,12 @@ void diceImmortal(Sketch& s)
     const QPainterPath body = torsoPath(h, 70, 40, 7);
     paint(s, body, QColor(175, 195, 215));
     for (int side : {-1, 1}) {
-        QPainterPath band = polyPath({{cx + side * 7, 64}, {cx + side * 12, 66}, {cx - side * 5, 96}, {cx - side * 11, 96}},
-                                     true);
+        QPainterPath band = polyPath(
+            {{cx + side * 7, 64}, {cx + side * 12, 66}, {cx - side * 5, 96}, {cx - side * 11, 96}},
+            true);
         if (side < 0)
-            band = band.subtracted(polyPath({{cx + 12, 66}, {cx + 7, 64}, {cx - 11, 96}, {cx + 5, 96}}, true));
+            band = band.subtracted(
+                polyPath({{cx + 12, 66}, {cx + 7, 64}, {cx - 11, 96}, {cx + 5, 96}}, true));
         paint(s, band, QColor(40, 70, 90), 0.1);
     }
 
@@ -2134,8 +2195,10 @@ void diceImmortal(Sketch& s)
     for (int side : {-1, 1}) {
         const QPointF e = h.eye(side);
         QPainterPath brow(e + QPointF(-side * 3, -4.5));
-        brow.cubicTo(e + QPointF(side * 1, -7), e + QPointF(side * 6, -5), e + QPointF(side * 8.5, 2));
-        brow.cubicTo(e + QPointF(side * 5, -2.5), e + QPointF(side * 1, -4), e + QPointF(-side * 3, -3.2));
+        brow.cubicTo(e + QPointF(side * 1, -7), e + QPointF(side * 6, -5),
+                     e + QPointF(side * 8.5, 2));
+        brow.cubicTo(e + QPointF(side * 5, -2.5), e + QPointF(side * 1, -4),
+                     e + QPointF(-side * 3, -3.2));
         s.fill(brow, white);
         s.line(brow, 0.55, 0.4, 1);
     }
@@ -2146,8 +2209,8 @@ void diceImmortal(Sketch& s)
     hair.cubicTo(P(-6, -14), P(-h.w + 1, -9), P(-h.w - 0.5, 0));
     s.fill(hair, white);
     s.setLead(QColor(150, 160, 165));
-    drawStrands(s, {P(-h.w + 1, -6), P(0, -14), P(h.w - 1, -6)}, {P(-6, -h.h - 1), P(0, -h.h - 1), P(6, -h.h - 1)}, 18,
-                0.7, 0.35, 0.02);
+    drawStrands(s, {P(-h.w + 1, -6), P(0, -14), P(h.w - 1, -6)},
+                {P(-6, -h.h - 1), P(0, -h.h - 1), P(6, -h.h - 1)}, 18, 0.7, 0.35, 0.02);
     s.setLead(kInk);
     s.line(hair, 0.7, 0.55);
     const QPointF knotC = P(0, -h.h - 5.5);
@@ -2160,8 +2223,9 @@ void diceImmortal(Sketch& s)
     s.line(bun, 0.75, 0.55);
     s.setLead(QColor(150, 160, 165));
     for (double x : {-2.5, 0.0, 2.5})
-        s.line(quadPath(knotC + QPointF(x * 1.4, 4), knotC + QPointF(x * 0.6, -1), knotC + QPointF(0, -5.5)), 0.7, 0.35,
-               1);
+        s.line(quadPath(knotC + QPointF(x * 1.4, 4), knotC + QPointF(x * 0.6, -1),
+                        knotC + QPointF(0, -5.5)),
+               0.7, 0.35, 1);
     s.setLead(kInk);
     QPainterPath pin;
     pin.addRoundedRect(QRectF(knotC.x() - 9, knotC.y() - 0.8, 18, 1.7), 0.8, 0.8);
@@ -2178,7 +2242,8 @@ void diceImmortal(Sketch& s)
     beard.cubicTo(P(-5, 13), P(-10, 14), P(-h.w * 0.9, 3));
     s.fill(beard, white);
     s.setLead(QColor(160, 165, 170));
-    drawStrands(s, {P(-10, 10), P(0, 15), P(10, 10)}, {P(-3, 38), P(2, 47), P(6, 38)}, 20, 0.7, 0.35, 0.05);
+    drawStrands(s, {P(-10, 10), P(0, 15), P(10, 10)}, {P(-3, 38), P(2, 47), P(6, 38)}, 20, 0.7,
+                0.35, 0.05);
     s.setLead(kInk);
     s.line(beard, 0.65, 0.55);
     for (int side : {-1, 1}) {
@@ -2243,8 +2308,7 @@ const PortraitDef kPortraits[kPortraitCount] = {
 
 } // namespace
 
-QImage drawPortrait(int index)
-{
+QImage drawPortrait(int index) {
     const PortraitDef& def = kPortraits[index];
     QImage canvas(kCanvas, kCanvas, QImage::Format_RGB32);
     canvas.fill(Qt::white);

@@ -8,23 +8,29 @@
 
 // ---------------------------------------------------------------- Rng
 
-std::uint64_t Rng::next()
-{
+std::uint64_t Rng::next() {
     std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
-double Rng::uni() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-double Rng::range(double lo, double hi) { return lo + (hi - lo) * uni(); }
-double Rng::sym(double amp) { return range(-amp, amp); }
-int Rng::below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+double Rng::uni() {
+    return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
+}
+double Rng::range(double lo, double hi) {
+    return lo + (hi - lo) * uni();
+}
+double Rng::sym(double amp) {
+    return range(-amp, amp);
+}
+int Rng::below(int n) {
+    return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n));
+}
 
 // ---------------------------------------------------------------- paths
 
-QPainterPath smoothOpen(const Pts& pts)
-{
+QPainterPath smoothOpen(const Pts& pts) {
     QPainterPath path;
     if (pts.empty())
         return path;
@@ -44,8 +50,7 @@ QPainterPath smoothOpen(const Pts& pts)
     return path;
 }
 
-QPainterPath smoothClosed(const Pts& pts)
-{
+QPainterPath smoothClosed(const Pts& pts) {
     QPainterPath path;
     const std::size_t n = pts.size();
     if (n < 3)
@@ -62,16 +67,14 @@ QPainterPath smoothClosed(const Pts& pts)
     return path;
 }
 
-QPainterPath symmetricShape(const Pts& right, double cx)
-{
+QPainterPath symmetricShape(const Pts& right, double cx) {
     Pts all = right;
     for (std::size_t i = right.size() - 1; i-- > 1;)
         all.push_back(mirrorPt(right[i], cx));
     return smoothClosed(all);
 }
 
-QPainterPath polyPath(const Pts& pts, bool closed)
-{
+QPainterPath polyPath(const Pts& pts, bool closed) {
     QPainterPath path;
     if (pts.empty())
         return path;
@@ -83,43 +86,41 @@ QPainterPath polyPath(const Pts& pts, bool closed)
     return path;
 }
 
-QPainterPath ellipsePath(QPointF c, double rx, double ry)
-{
+QPainterPath ellipsePath(QPointF c, double rx, double ry) {
     QPainterPath path;
     path.addEllipse(c, rx, ry);
     return path;
 }
 
-QPainterPath circlePath(QPointF c, double r) { return ellipsePath(c, r, r); }
+QPainterPath circlePath(QPointF c, double r) {
+    return ellipsePath(c, r, r);
+}
 
-QPainterPath segment(QPointF a, QPointF b)
-{
+QPainterPath segment(QPointF a, QPointF b) {
     QPainterPath path(a);
     path.lineTo(b);
     return path;
 }
 
-QPainterPath quadPath(QPointF a, QPointF ctrl, QPointF b)
-{
+QPainterPath quadPath(QPointF a, QPointF ctrl, QPointF b) {
     QPainterPath path(a);
     path.quadTo(ctrl, b);
     return path;
 }
 
-QPointF ctrlThrough(QPointF a, QPointF apex, QPointF b) { return apex * 2 - (a + b) / 2; }
+QPointF ctrlThrough(QPointF a, QPointF apex, QPointF b) {
+    return apex * 2 - (a + b) / 2;
+}
 
-QPainterPath curveThrough(QPointF a, QPointF apex, QPointF b)
-{
+QPainterPath curveThrough(QPointF a, QPointF apex, QPointF b) {
     return quadPath(a, ctrlThrough(a, apex, b), b);
 }
 
-QPainterPath mirrored(const QPainterPath& path, double cx)
-{
+QPainterPath mirrored(const QPainterPath& path, double cx) {
     return QTransform(-1, 0, 0, 1, 2 * cx, 0).map(path);
 }
 
-QPainterPath rotated(const QPainterPath& path, QPointF about, double degrees)
-{
+QPainterPath rotated(const QPainterPath& path, QPointF about, double degrees) {
     QTransform t;
     t.translate(about.x(), about.y());
     t.rotate(degrees);
@@ -127,10 +128,11 @@ QPainterPath rotated(const QPainterPath& path, QPointF about, double degrees)
     return t.map(path);
 }
 
-QPointF mirrorPt(QPointF p, double cx) { return {2 * cx - p.x(), p.y()}; }
+QPointF mirrorPt(QPointF p, double cx) {
+    return {2 * cx - p.x(), p.y()};
+}
 
-double smoothstep(double e0, double e1, double x)
-{
+double smoothstep(double e0, double e1, double x) {
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
 }
@@ -139,15 +141,13 @@ double smoothstep(double e0, double e1, double x)
 
 namespace {
 
-QColor withAlpha(QColor c, double a)
-{
+QColor withAlpha(QColor c, double a) {
     c.setAlphaF(static_cast<float>(std::clamp(a, 0.0, 1.0)));
     return c;
 }
 
 // Evenly spaced points along a polyline.
-Pts resample(const QPolygonF& poly, double step)
-{
+Pts resample(const QPolygonF& poly, double step) {
     Pts out;
     if (poly.isEmpty())
         return out;
@@ -175,23 +175,22 @@ Pts resample(const QPolygonF& poly, double step)
 
 Sketch::Sketch(QImage& canvas, std::uint64_t seed, bool colour, double units)
     : m_img(canvas), m_rng(seed), m_colour(colour),
-      m_lead(colour ? QColor(60, 38, 30) : QColor(28, 28, 28))
-{
+      m_lead(colour ? QColor(60, 38, 30) : QColor(28, 28, 28)) {
     m_p.begin(&m_img);
     m_p.setRenderHint(QPainter::Antialiasing);
     m_p.setRenderHint(QPainter::SmoothPixmapTransform);
     m_p.scale(m_img.width() / units, m_img.height() / units);
 }
 
-Sketch::~Sketch() { m_p.end(); }
+Sketch::~Sketch() {
+    m_p.end();
+}
 
-void Sketch::blank(const QPainterPath& region, QColor c)
-{
+void Sketch::blank(const QPainterPath& region, QColor c) {
     m_p.fillPath(region, c);
 }
 
-void Sketch::line(const QPainterPath& path, double dark, double width, int passes, double jitter)
-{
+void Sketch::line(const QPainterPath& path, double dark, double width, int passes, double jitter) {
     if (m_colour) {
         // Ink: one confident pass with a little wobble.
         passes = 1;
@@ -222,7 +221,8 @@ void Sketch::line(const QPainterPath& path, double dark, double width, int passe
                 QPointF t = b - a;
                 const double tl = std::hypot(t.x(), t.y());
                 const QPointF n = tl > 0 ? QPointF(-t.y() / tl, t.x() / tl) : QPointF(0, 0);
-                const double off = amp * (0.65 * std::sin(s * f1 + ph1) + 0.35 * std::sin(s * f2 + ph2));
+                const double off =
+                    amp * (0.65 * std::sin(s * f1 + ph1) + 0.35 * std::sin(s * f2 + ph2));
                 q[i] = pts[i] + n * off + shift;
             }
             std::size_t i = 0;
@@ -244,8 +244,7 @@ void Sketch::line(const QPainterPath& path, double dark, double width, int passe
 }
 
 void Sketch::hatch(const QPainterPath& region, double dark, double angleDeg, double spacing,
-                   const ToneFn& tone, double width)
-{
+                   const ToneFn& tone, double width) {
     if (region.isEmpty() || dark <= 0)
         return;
     m_p.save();
@@ -273,8 +272,8 @@ void Sketch::hatch(const QPainterPath& region, double dark, double angleDeg, dou
                 if (k <= 0.01)
                     continue;
             }
-            QPen pen(withAlpha(m_lead, dark * k * m_rng.range(0.55, 1.0)), width * m_rng.range(0.8, 1.2),
-                     Qt::SolidLine, Qt::RoundCap);
+            QPen pen(withAlpha(m_lead, dark * k * m_rng.range(0.55, 1.0)),
+                     width * m_rng.range(0.8, 1.2), Qt::SolidLine, Qt::RoundCap);
             m_p.setPen(pen);
             m_p.drawLine(a, b);
         }
@@ -283,24 +282,20 @@ void Sketch::hatch(const QPainterPath& region, double dark, double angleDeg, dou
 }
 
 void Sketch::crossHatch(const QPainterPath& region, double dark, double angleDeg, double spacing,
-                        const ToneFn& tone)
-{
+                        const ToneFn& tone) {
     hatch(region, dark, angleDeg, spacing, tone);
     hatch(region, dark * 0.8, angleDeg + 75, spacing * 1.1, tone);
 }
 
-void Sketch::smudge(const QPainterPath& region, double dark)
-{
+void Sketch::smudge(const QPainterPath& region, double dark) {
     m_p.fillPath(region, withAlpha(m_lead, dark));
 }
 
-void Sketch::fill(const QPainterPath& region, const QBrush& brush)
-{
+void Sketch::fill(const QPainterPath& region, const QBrush& brush) {
     m_p.fillPath(region, brush);
 }
 
-void Sketch::multiply(const QPainterPath& region, const QBrush& brush)
-{
+void Sketch::multiply(const QPainterPath& region, const QBrush& brush) {
     m_p.save();
     m_p.setCompositionMode(QPainter::CompositionMode_Multiply);
     m_p.fillPath(region, brush);
@@ -308,8 +303,7 @@ void Sketch::multiply(const QPainterPath& region, const QBrush& brush)
 }
 
 void Sketch::flecks(const QPainterPath& region, int count, double dark, double length, double width,
-                    double angleDeg, double angleJitter)
-{
+                    double angleDeg, double angleJitter) {
     const QRectF box = region.boundingRect();
     m_p.save();
     m_p.setClipPath(region, Qt::IntersectClip);
@@ -319,7 +313,8 @@ void Sketch::flecks(const QPainterPath& region, int count, double dark, double l
             continue;
         const double a = (angleDeg + m_rng.sym(angleJitter)) * std::numbers::pi / 180.0;
         const QPointF d(std::cos(a) * length / 2, std::sin(a) * length / 2);
-        QPen pen(withAlpha(m_lead, dark * m_rng.range(0.5, 1.0)), width, Qt::SolidLine, Qt::RoundCap);
+        QPen pen(withAlpha(m_lead, dark * m_rng.range(0.5, 1.0)), width, Qt::SolidLine,
+                 Qt::RoundCap);
         m_p.setPen(pen);
         m_p.drawLine(p - d, p + d);
     }
@@ -328,8 +323,7 @@ void Sketch::flecks(const QPainterPath& region, int count, double dark, double l
 
 // ---------------------------------------------------------------- finish
 
-void pencilFinish(QImage& img, std::uint64_t seed)
-{
+void pencilFinish(QImage& img, std::uint64_t seed) {
     // Low-frequency paper tooth: graphite catches the ridges of the paper and
     // skips the valleys, so strokes get slightly lighter in a grainy pattern.
     const int cell = 2;
@@ -343,7 +337,8 @@ void pencilFinish(QImage& img, std::uint64_t seed)
         for (int x = 0; x < img.width(); ++x) {
             const QRgb c = row[x];
             const int grey = (qRed(c) * 11 + qGreen(c) * 16 + qBlue(c) * 5) / 32;
-            const float dark = (255 - grey) * grain[static_cast<std::size_t>((y / cell) * gw + x / cell)];
+            const float dark =
+                (255 - grey) * grain[static_cast<std::size_t>((y / cell) * gw + x / cell)];
             const int v = std::clamp(255 - static_cast<int>(dark + 0.5f), 0, 255);
             row[x] = qRgb(v, v, v);
         }

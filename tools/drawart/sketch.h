@@ -20,10 +20,10 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed) : m_state(seed) {}
     std::uint64_t next();
-    double uni();                          // [0, 1)
-    double range(double lo, double hi);    // [lo, hi)
-    double sym(double amp);                // [-amp, amp)
-    int below(int n);                      // [0, n)
+    double uni();                       // [0, 1)
+    double range(double lo, double hi); // [lo, hi)
+    double sym(double amp);             // [-amp, amp)
+    int below(int n);                   // [0, n)
 
 private:
     std::uint64_t m_state;
@@ -72,13 +72,13 @@ public:
     void blank(const QPainterPath& region, QColor c = Qt::white);
     // Hand-drawn line along a path: several jittered passes, each broken into
     // short pieces of varying pressure.
-    void line(const QPainterPath& path, double dark = 0.8, double width = 0.7,
-              int passes = 2, double jitter = 0.3);
+    void line(const QPainterPath& path, double dark = 0.8, double width = 0.7, int passes = 2,
+              double jitter = 0.3);
     // Parallel hatching clipped to a region; `tone` modulates the pressure.
-    void hatch(const QPainterPath& region, double dark, double angleDeg,
-               double spacing = 1.5, const ToneFn& tone = {}, double width = 0.45);
-    void crossHatch(const QPainterPath& region, double dark, double angleDeg,
-                    double spacing = 1.5, const ToneFn& tone = {});
+    void hatch(const QPainterPath& region, double dark, double angleDeg, double spacing = 1.5,
+               const ToneFn& tone = {}, double width = 0.45);
+    void crossHatch(const QPainterPath& region, double dark, double angleDeg, double spacing = 1.5,
+                    const ToneFn& tone = {});
     // Soft rubbed graphite (flat translucent grey).
     void smudge(const QPainterPath& region, double dark);
     // Translucent fill with any brush (gradients for soft shading).
@@ -86,9 +86,8 @@ public:
     // Colour shading: multiplies the region by the brush colour.
     void multiply(const QPainterPath& region, const QBrush& brush);
     // Short random flecks inside a region (stubble, dirt, grain).
-    void flecks(const QPainterPath& region, int count, double dark,
-                double length = 0.8, double width = 0.35, double angleDeg = 90,
-                double angleJitter = 25);
+    void flecks(const QPainterPath& region, int count, double dark, double length = 0.8,
+                double width = 0.35, double angleDeg = 90, double angleJitter = 25);
 
 private:
     QImage& m_img;

@@ -41,7 +41,9 @@ void TableFixture::openTable() {
     QTest::qWaitForWindowExposed(table.get());
 }
 
-QString TableFixture::savePath() const { return QDir(saveDir.path()).filePath("Dicora.dat"); }
+QString TableFixture::savePath() const {
+    return QDir(saveDir.path()).filePath("Dicora.dat");
+}
 
 void pressOn(QWidget* widget, Qt::MouseButton button, QPoint at) {
     if (at == QPoint(-1, -1))
@@ -55,7 +57,9 @@ void pressOn(QWidget* widget, Qt::MouseButton button, QPoint at) {
     QTest::mouseRelease(window, button, Qt::NoModifier, inWindow);
 }
 
-void clickOn(QWidget* widget, Qt::MouseButton button) { QTest::mouseClick(widget, button); }
+void clickOn(QWidget* widget, Qt::MouseButton button) {
+    QTest::mouseClick(widget, button);
+}
 
 QMessageBox* openBox(int timeoutMs) {
     QMessageBox* box = nullptr;

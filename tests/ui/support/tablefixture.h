@@ -14,8 +14,8 @@ class QWidget;
 // A fresh game at the table: the roster filled, the first HowPeople characters of the cast
 // seated, the save going to a temporary directory, a scripted random source, fast timers.
 struct TableFixture {
-    explicit TableFixture(int howPeople = 0, std::array<std::int16_t, 10> cast = {0, 1, 2, 3, 4, 5,
-                                                                                 6, 7, 8, 9});
+    explicit TableFixture(int howPeople = 0,
+                          std::array<std::int16_t, 10> cast = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     // A game whose state the caller sets up before the table opens.
     struct Deferred {};
     explicit TableFixture(Deferred);
