@@ -1,5 +1,6 @@
 #include "game/mdldicora.h"
 #include "game/startup.h"
+#include "platform/fonts.h"
 #include "platform/randomsource.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Dicora"));
     QCoreApplication::setApplicationName(QStringLiteral("Dicora"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Message boxes and every control without a face of its own use the classic Ming face.
+    QApplication::setFont(fonts::ming(9));
 
     TimeSeededRandom random;
     mdlDicora game(random);
