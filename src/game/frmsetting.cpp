@@ -5,13 +5,12 @@
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
+#include "platform/windowplace.h"
 #include "table/frmdicora.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 frmSetting::frmSetting(mdlDicora& game, QWidget* parent) : QWidget(parent), game_(game) {
@@ -93,10 +92,6 @@ void frmSetting::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
 }

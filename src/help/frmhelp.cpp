@@ -3,13 +3,12 @@
 #include "help/helptext.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/windowplace.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 // The resource of type "TextFile" named "HelpText".
@@ -81,10 +80,6 @@ void frmHelp::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
 }

@@ -6,12 +6,11 @@
 #include "platform/randomsource.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
+#include "platform/windowplace.h"
 #include "table/betcodes.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
 
@@ -100,11 +99,7 @@ void frmDicora::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this);
     }
 }
 
