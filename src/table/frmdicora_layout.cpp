@@ -15,7 +15,7 @@ const QColor Green(0, 128, 0);
 const QColor LightCyan(192, 255, 255);
 const QColor Navy(0, 0, 64);
 
-struct LabelSpec {
+struct LabelLayout {
     int left, top, width, height;
     QString caption;
     QColor background; // invalid: transparent
@@ -24,15 +24,15 @@ struct LabelSpec {
     QString accessibleName;
 };
 
-VbLabel* makeLabel(QWidget* parent, const LabelSpec& spec) {
+VbLabel* makeLabel(QWidget* parent, const LabelLayout& layout) {
     auto* label = new VbLabel(parent);
-    label->setGeometry(twips::rect(spec.left, spec.top, spec.width, spec.height));
-    label->setBackground(spec.background);
-    label->setTextColor(spec.text.isValid() ? spec.text : QColor(Qt::black));
-    label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setGeometry(twips::rect(layout.left, layout.top, layout.width, layout.height));
+    label->setBackground(layout.background);
+    label->setTextColor(layout.text.isValid() ? layout.text : QColor(Qt::black));
+    label->setAlignment((layout.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setBorder(true);
-    label->setCaption(spec.caption);
-    label->setAccessibleName(spec.accessibleName.isEmpty() ? spec.caption : spec.accessibleName);
+    label->setCaption(layout.caption);
+    label->setAccessibleName(layout.accessibleName.isEmpty() ? layout.caption : layout.accessibleName);
     return label;
 }
 
