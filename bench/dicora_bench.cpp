@@ -80,6 +80,14 @@ void closeAll() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--bare-window"))) {
+        // A plain Qt window of the table's size, for comparing start-up times of processes.
+        QWidget bare;
+        bare.setWindowTitle(QStringLiteral("bare"));
+        bare.resize(456, 303);
+        bare.show();
+        return app.exec();
+    }
     const long rssAtStart = maxRssKb();
 
     const double bare = msToFirstPaint([] {

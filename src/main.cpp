@@ -30,6 +30,9 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    // The game's state outlives the application object, which releases the windows using it.
+    TimeSeededRandom random;
+    mdlDicora game(random);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Dicora"));
     QCoreApplication::setApplicationName(QStringLiteral("Dicora"));
@@ -37,8 +40,6 @@ int main(int argc, char* argv[]) {
     // Message boxes and every control without a face of its own use the classic Ming face.
     QApplication::setFont(fonts::ming(9));
 
-    TimeSeededRandom random;
-    mdlDicora game(random);
     game.endProgram = [] { QCoreApplication::exit(0); };
     Main(game, QCoreApplication::applicationDirPath());
     return app.exec();
