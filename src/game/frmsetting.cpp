@@ -2,29 +2,21 @@
 
 #include "game/mdldicora.h"
 #include "game/startup.h"
-#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
-#include "platform/windowplace.h"
 #include "table/frmdicora.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
-frmSetting::frmSetting(mdlDicora& game, QWidget* parent) : QWidget(parent), game_(game) {
-    // A title bar without a close, minimise or maximise button: "確定" is the only way on.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
+    : GameWindow(2880, 870, TitleOnly, parent), game_(game) {
+    // "確定" is the only way on: a close request from the window manager is ignored.
+    setClosable(false);
     setWindowTitle(QStringLiteral("請於800X600的解像度下執行"));
     setWindowIcon(pictures::settingIcon());
     setAccessibleName(windowTitle());
-    setFont(fonts::ming(9));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFixedSize(twips::toPx(2880), twips::toPx(870));
 
     hsbHowPeople = new QScrollBar(Qt::Horizontal, this);
     hsbHowPeople->setGeometry(twips::rect(240, 120, 2415, 255));
@@ -75,23 +67,8 @@ QWidget* frmSetting::cmdOK_Click() {
     confirmed_ = true;
     game_.seatCast();
     QWidget* table = openTable(game_);
+    setClosable(true);
     close();
     deleteLater();
     return table;
-}
-
-void frmSetting::closeEvent(QCloseEvent* event) {
-    // A close request from the window manager is ignored until the choice is confirmed.
-    if (confirmed_)
-        event->accept();
-    else
-        event->ignore();
-}
-
-void frmSetting::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        centreOnScreen(this);
-    }
 }

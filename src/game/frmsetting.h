@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/gamewindow.h"
 
 class QLabel;
 class QPushButton;
@@ -8,7 +8,7 @@ class QScrollBar;
 struct mdlDicora;
 
 // The dialog of a fresh game: how many computer gamblers sit at the table, 0 to 6.
-class frmSetting : public QWidget {
+class frmSetting : public GameWindow {
     Q_OBJECT
 public:
     explicit frmSetting(mdlDicora& game, QWidget* parent = nullptr);
@@ -23,12 +23,7 @@ public:
     // Seats the cast, opens the table and closes the dialog; returns the table.
     QWidget* cmdOK_Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     mdlDicora& game_;
     bool confirmed_ = false;
-    bool centred_ = false;
 };

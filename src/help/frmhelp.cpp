@@ -1,11 +1,8 @@
 #include "help/frmhelp.h"
 
 #include "help/helptext.h"
-#include "platform/fonts.h"
 #include "platform/twips.h"
-#include "platform/windowplace.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,17 +12,11 @@ namespace {
 const QString HelpTextResource = QStringLiteral(":/TextFile/HelpText");
 } // namespace
 
-frmHelp::frmHelp(QWidget* table) : QWidget(nullptr), table_(table) {
-    // A title bar without a close, minimise or maximise button: "確定" is the only way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+frmHelp::frmHelp(QWidget* table) : GameWindow(ClientWidth, ClientHeight, TitleOnly), table_(table) {
+    // "確定" is the only way out: a close request from elsewhere would leave the table hidden.
+    setClosable(false);
     setWindowTitle(QStringLiteral("骰局之說明"));
     setAccessibleName(windowTitle());
-    setFont(fonts::ming(9));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFixedSize(twips::toPx(ClientWidth), twips::toPx(ClientHeight));
 
     txtHelp = new QPlainTextEdit(this);
     txtHelp->setGeometry(twips::rect(120, 120, 5295, 4575));
@@ -59,27 +50,11 @@ void frmHelp::cmdOK_Click() {
     if (released_)
         return;
     released_ = true;
+    setClosable(true);
     close();
     deleteLater();
     if (table_) {
         table_->show();
         table_->activateWindow();
-    }
-}
-
-void frmHelp::closeEvent(QCloseEvent* event) {
-    // The window has no close button; a close request from elsewhere would leave the table
-    // hidden with no way back, so only "確定" closes it.
-    if (released_)
-        event->accept();
-    else
-        event->ignore();
-}
-
-void frmHelp::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        centreOnScreen(this);
     }
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/gamewindow.h"
+
 #include <QPointer>
-#include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
 
 // The help window: hints about the game, loaded from the program's help text every time it
 // opens. While it is shown the table is hidden; "確定" closes it and shows the table again.
-class frmHelp : public QWidget {
+class frmHelp : public GameWindow {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 5565; // twips
@@ -23,12 +24,7 @@ public:
     void Form_Load();
     void cmdOK_Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     QPointer<QWidget> table_;
     bool released_ = false;
-    bool centred_ = false;
 };

@@ -1,12 +1,10 @@
 #include "table/frmdicora.h"
 
 #include "game/mdldicora.h"
-#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/randomsource.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
-#include "platform/windowplace.h"
 #include "table/betcodes.h"
 
 #include <QCloseEvent>
@@ -14,19 +12,15 @@
 #include <QTimer>
 #include <qcoro/qcorosignal.h>
 
-frmDicora::frmDicora(mdlDicora& game, QWidget* parent) : QWidget(parent), game(game) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+frmDicora::frmDicora(mdlDicora& game, QWidget* parent)
+    : GameWindow(ClientWidth, FullHeight,
+                 TitleOnly | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                     Qt::WindowCloseButtonHint,
+                 parent),
+      game(game) {
     setWindowTitle(QStringLiteral("骰局 V1.0"));
     setWindowIcon(pictures::tableIcon());
     setAccessibleName(QStringLiteral("骰局"));
-    setFont(fonts::ming(9));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setClientHeight(FullHeight);
     buildControls();
     connectHandlers();
     Form_Load();
@@ -93,14 +87,6 @@ void frmDicora::mousePressEvent(QMouseEvent* event) {
     // Presses on the background, and on disabled buttons, land here.
     Form_MouseDown();
     event->accept();
-}
-
-void frmDicora::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        centreOnScreen(this);
-    }
 }
 
 float frmDicora::FindX(const VbLabel* area, float x) const {

@@ -3,8 +3,9 @@
 #include "betting/wallet.h"
 #include "table/settlement.h"
 
+#include "platform/gamewindow.h"
+
 #include <QPointF>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <qcoro/qcorotask.h>
@@ -18,7 +19,7 @@ struct mdlDicora;
 
 // The table: the green betting areas, the side panel with the buttons, dice and the chip
 // wallet, and the speech row below. It owns the state of the round being played.
-class frmDicora : public QWidget {
+class frmDicora : public GameWindow {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 6840;
@@ -150,7 +151,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -160,6 +160,5 @@ private:
     QCoro::Task<> waitTalkClosed();
 
     std::int16_t mousePointer_ = ArrowCursor;
-    bool centred_ = false;
     frmHelp* help_ = nullptr;
 };
