@@ -38,8 +38,9 @@ void frmDicora::imgMoney_MouseDown(int index, int, QPointF pos) {
     if (area == nullptr)
         return;
     // The press point in the coordinates of the area under the chip.
-    const float areaLeft = static_cast<float>(area->x() * twips::PerPixel);
-    const float areaTop = static_cast<float>(area->y() * twips::PerPixel);
+    const QRectF areaTwips = twips::geometryOf(area);
+    const auto areaLeft = static_cast<float>(areaTwips.left());
+    const auto areaTop = static_cast<float>(areaTwips.top());
     const QPointF inArea(chip->left() + static_cast<float>(pos.x()) - areaLeft,
                          chip->top() + static_cast<float>(pos.y()) - areaTop);
     placeBet(area, inArea, code);

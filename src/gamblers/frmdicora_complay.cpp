@@ -27,8 +27,9 @@ void frmDicora::ComPlay(std::int16_t seat) {
     // The chip lands at a random spot of its area, the horizontal draw first.
     const VbLabel* area = areaOf(choice.code);
     Q_ASSERT(area != nullptr);
-    const auto areaWidth = static_cast<float>(area->width() * twips::PerPixel);
-    const auto areaHeight = static_cast<float>(area->height() * twips::PerPixel);
+    const QRectF areaTwips = twips::geometryOf(area);
+    const auto areaWidth = static_cast<float>(areaTwips.width());
+    const auto areaHeight = static_cast<float>(areaTwips.height());
     const float targetLeft = FindX(area, game.Rnd() * areaWidth);
     const float targetTop = FindY(area, game.Rnd() * areaHeight);
     const float startLeft = static_cast<float>(seat - 1) * ChipSpacing;

@@ -2,6 +2,8 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
+#include <QWidget>
 #include <cmath>
 
 // The game lays its windows out in twips; Qt places widgets in device-independent pixels and
@@ -23,6 +25,12 @@ inline QRect rect(double left, double top, double width, double height) {
 
 inline QPointF pointFromPx(const QPointF& p) {
     return QPointF(fromPx(p.x()), fromPx(p.y()));
+}
+
+// Where a control lies in its window, in twips.
+inline QRectF geometryOf(const QWidget* widget) {
+    const QRect g = widget->geometry();
+    return QRectF(fromPx(g.x()), fromPx(g.y()), fromPx(g.width()), fromPx(g.height()));
 }
 
 // A font size in points at the 96 dots per inch the twip layout assumes, as a pixel size.

@@ -90,13 +90,13 @@ void frmDicora::mousePressEvent(QMouseEvent* event) {
 }
 
 float frmDicora::FindX(const VbLabel* area, float x) const {
-    return betcodes::place(static_cast<float>(area->x() * twips::PerPixel),
-                           static_cast<float>(area->width() * twips::PerPixel), x);
+    const QRectF g = twips::geometryOf(area);
+    return betcodes::place(static_cast<float>(g.left()), static_cast<float>(g.width()), x);
 }
 
 float frmDicora::FindY(const VbLabel* area, float y) const {
-    return betcodes::place(static_cast<float>(area->y() * twips::PerPixel),
-                           static_cast<float>(area->height() * twips::PerPixel), y);
+    const QRectF g = twips::geometryOf(area);
+    return betcodes::place(static_cast<float>(g.top()), static_cast<float>(g.height()), y);
 }
 
 QString frmDicora::BuyWhat(std::int16_t seat) const {
