@@ -9,11 +9,13 @@ int speedUp = 1;
 namespace pace {
 
 int milliseconds(int gameMilliseconds) {
+    if (speedUp == 0)
+        return 0;
     return std::max(1, gameMilliseconds / speedUp);
 }
 
 void setSpeedUp(int factor) {
-    speedUp = std::max(1, factor);
+    speedUp = std::max(0, factor);
 }
 
 } // namespace pace

@@ -4,7 +4,8 @@
 namespace pace {
 
 int milliseconds(int gameMilliseconds);
-// Divides every animation interval by factor (1 = the game's own pace).
+// Divides every animation interval by factor (1 = the game's own pace). A factor of 0 is the
+// zero pace: every animation timer fires as soon as the event loop is free.
 void setSpeedUp(int factor);
 
 } // namespace pace
