@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Dicora"));
     QCoreApplication::setApplicationName(QStringLiteral("Dicora"));
+    // Ties the windows to the installed desktop entry (its name and icon in the desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral(DICORA_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     // Message boxes and every control without a face of its own use the classic Ming face.
     QApplication::setFont(fonts::ming(9));

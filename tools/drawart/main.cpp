@@ -1,7 +1,7 @@
 // drawart: draws the game's pictures (player portraits, chips, window icons)
 // and writes them into the given folder. Output is deterministic.
 //
-//   drawart <outdir> [--sheet <contact-sheet.png>]
+//   drawart <outdir> [--sheet <contact-sheet.png>] [--icons <desktop-icon-dir>]
 
 #include "items.h"
 #include "portraits.h"
@@ -53,14 +53,18 @@ QImage contactSheet(const std::vector<QImage>& portraits, const std::vector<QIma
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: drawart <outdir> [--sheet <file.png>]\n");
+        std::fprintf(stderr, "usage: drawart <outdir> [--sheet <file.png>] [--icons <dir>]\n");
         return 2;
     }
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     QString sheetPath;
-    for (int i = 2; i + 1 < argc; ++i)
+    QString iconDir;
+    for (int i = 2; i + 1 < argc; ++i) {
         if (QString::fromLatin1(argv[i]) == QLatin1String("--sheet"))
             sheetPath = QString::fromLocal8Bit(argv[i + 1]);
+        if (QString::fromLatin1(argv[i]) == QLatin1String("--icons"))
+            iconDir = QString::fromLocal8Bit(argv[i + 1]);
+    }
 
     QDir dir(outDir);
     if (!dir.exists() && !QDir().mkpath(outDir)) {
@@ -87,6 +91,17 @@ int main(int argc, char** argv) {
     ok &= save(table64, dir.filePath(QStringLiteral("icon_table64.png")), "PNG");
     ok &= save(setting32, dir.filePath(QStringLiteral("icon_setting.png")), "PNG");
     ok &= save(setting64, dir.filePath(QStringLiteral("icon_setting64.png")), "PNG");
+
+    // The desktop's application icons, one file a size, installed into the icon theme.
+    if (!iconDir.isEmpty()) {
+        if (!QDir().mkpath(iconDir)) {
+            std::fprintf(stderr, "drawart: cannot create %s\n", qPrintable(iconDir));
+            return 1;
+        }
+        for (const int size : {32, 48, 64, 128, 256})
+            ok &= save(drawTableIcon(size),
+                       QDir(iconDir).filePath(QStringLiteral("dicora-%1.png").arg(size)), "PNG");
+    }
 
     if (!sheetPath.isEmpty())
         ok &= save(contactSheet(portraits, {silver, red, table32, table64, setting32, setting64}),
