@@ -236,15 +236,11 @@ int main(int argc, char* argv[]) {
     const QByteArray mode(argv[1]);
     const QString dir = QString::fromLocal8Bit(argv[2]);
 
-    // As the game's main() sets up; the two must stay alike.
+    // As the game's main() starts.
     TimeSeededRandom random;
     mdlDicora game(random);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Dicora"));
-    QCoreApplication::setApplicationName(QStringLiteral("Dicora"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(fonts::ming(9));
-    game.endProgram = [] { QCoreApplication::exit(0); };
+    setUpApplication(game);
 
     Autopilot pilot;
     bench::FirstPaint painted([](QWidget* w) { return qobject_cast<frmDicora*>(w) != nullptr; },

@@ -1,10 +1,8 @@
 #include "game/mdldicora.h"
 #include "game/startup.h"
-#include "platform/fonts.h"
 #include "platform/randomsource.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,15 +32,7 @@ int main(int argc, char* argv[]) {
     TimeSeededRandom random;
     mdlDicora game(random);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Dicora"));
-    QCoreApplication::setApplicationName(QStringLiteral("Dicora"));
-    // Ties the windows to the installed desktop entry (its name and icon in the desktop).
-    QGuiApplication::setDesktopFileName(QStringLiteral(DICORA_APP_ID));
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Message boxes and every control without a face of its own use the classic Ming face.
-    QApplication::setFont(fonts::ming(9));
-
-    game.endProgram = [] { QCoreApplication::exit(0); };
+    setUpApplication(game);
     Main(game, QCoreApplication::applicationDirPath());
     return app.exec();
 }

@@ -8,7 +8,39 @@
 #include "platform/randomsource.h"
 #include "table/frmdicora.h"
 
+#include "platform/fonts.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QProxyStyle>
+
+namespace {
+
+// Dialog buttons as the classic message box drew them: text only. Looking their icons up in
+// the icon theme was also the largest single cost of showing the first box.
+class GameStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void setUpApplication(mdlDicora& game) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Dicora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Dicora"));
+    // Ties the windows to the installed desktop entry (its name and icon in the desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral(DICORA_APP_ID));
+    QApplication::setStyle(new GameStyle);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Message boxes and every control without a face of its own use the classic Ming face.
+    QApplication::setFont(fonts::ming(9));
+    game.endProgram = [] { QCoreApplication::exit(0); };
+}
 
 QCoro::Task<> Main(mdlDicora& game, const QString& programDir) {
     game.rnd.seedFromTimeOfDay();

@@ -27,10 +27,12 @@ QPixmap cached(const QString& file) {
     return *it;
 }
 
+// Built from pixmaps: QIcon::addFile would first look through the icon engine plugins for
+// one that reads the file, which costs more than the rest of the window's start-up.
 QIcon icon(const QString& small, const QString& large) {
     QIcon result;
-    result.addFile(ArtDir + small);
-    result.addFile(ArtDir + large);
+    result.addPixmap(QPixmap(ArtDir + small));
+    result.addPixmap(QPixmap(ArtDir + large));
     return result;
 }
 
