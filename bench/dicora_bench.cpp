@@ -379,10 +379,13 @@ int main(int argc, char* argv[]) {
         const std::string name =
             std::string(what) + " (" + std::to_string(e.count) + fmt(" x %.3f s)", expected / 1000);
         const double meanPct = 100 * e.mean / expected, worstPct = 100 * e.worst / expected;
-        rows.push_back({name + ": mean error", fmt("%.1f ms", e.mean) + fmt(" (%.2f%%)", meanPct),
-                        "goal < 1%", "-", met(meanPct<1, e.count> 0)});
-        rows.push_back({name + ": worst error",
-                        fmt("%.1f ms", e.worst) + fmt(" (%.2f%%)", worstPct), "goal < 3%", "-",
+        // One "n/a" when nothing was timed, not one for each half of the figure.
+        auto figure = [](double ms, double pct) {
+            return std::isnan(ms) ? std::string("n/a") : fmt("%.1f ms", ms) + fmt(" (%.2f%%)", pct);
+        };
+        rows.push_back({name + ": mean error", figure(e.mean, meanPct), "goal < 1%", "-",
+                        met(meanPct<1, e.count> 0)});
+        rows.push_back({name + ": worst error", figure(e.worst, worstPct), "goal < 3%", "-",
                         met(worstPct<3, e.count> 0)});
     };
     std::vector<double> flights = values(pace, "flights");
@@ -398,7 +401,8 @@ int main(int argc, char* argv[]) {
                     fmt("%.2fx", gr / br), met(gr / br <= 1.3, !std::isnan(gr / br))});
     // The bare window maps no font file; the game maps its two Chinese faces.
     const double fonts = median(roundFontKb) / 1024;
-    rows.push_back({"  the same less the pages of the font files" + fmt(" (%.1f MiB)", fonts),
+    rows.push_back({"  the same less the pages of the font files" +
+                        (std::isnan(fonts) ? std::string() : fmt(" (%.1f MiB)", fonts)),
                     fmt("%.1f MiB", gr - fonts), fmt("bare window %.1f MiB (maps none)", br),
                     fmt("%.2fx", (gr - fonts) / br), "-"});
 
