@@ -84,7 +84,8 @@ bool frmDicora::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmDicora::mousePressEvent(QMouseEvent* event) {
-    // Presses on the background, and on disabled buttons, land here.
+    // Presses on the background land here. Qt keeps a press on a disabled button to the
+    // button, so the round buttons' presses are taken by eventFilter; 說明 has none.
     Form_MouseDown();
     event->accept();
 }
