@@ -598,7 +598,11 @@ void Soak::pressToCloseTalk() {
             : targets[choose_.below(int(targets.size()))];
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = buttons[choose_.below(3)];
-    const QPoint at = pointIn(target, choose_);
+    QPoint at = pointIn(target, choose_);
+    if (target == &table && table.childAt(at) == table.cmdHelp) {
+        target = table.lblMsg; // a point of the window that lies on 說明
+        at = pointIn(target, choose_);
+    }
     const int closedBefore = talksClosed_;
     if (choose_.chance(0.05)) {
         pressAt(table.cmdHelp, pointIn(table.cmdHelp, choose_), button);
