@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QImageReader>
 
 namespace {
 
@@ -19,20 +20,30 @@ const QHash<QString, QString>& portraitFiles() {
     return files;
 }
 
+// Every picture is a built-in PNG or BMP, read by Qt's own readers. Left to guess the format,
+// Qt would first load each image format plugin to ask whether it reads the file, which cost
+// more than building the whole table window.
+QPixmap load(const QString& file) {
+    QImageReader reader(file, file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+                                  ? QByteArrayLiteral("png")
+                                  : QByteArrayLiteral("bmp"));
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QPixmap cached(const QString& file) {
     static QHash<QString, QPixmap> cache;
     auto it = cache.find(file);
     if (it == cache.end())
-        it = cache.insert(file, QPixmap(file));
+        it = cache.insert(file, load(file));
     return *it;
 }
 
-// Built from pixmaps: QIcon::addFile would first look through the icon engine plugins for
-// one that reads the file, which costs more than the rest of the window's start-up.
+// Built from pixmaps: QIcon::addFile would look through the icon engine plugins first.
 QIcon icon(const QString& small, const QString& large) {
     QIcon result;
-    result.addPixmap(QPixmap(ArtDir + small));
-    result.addPixmap(QPixmap(ArtDir + large));
+    result.addPixmap(load(ArtDir + small));
+    result.addPixmap(load(ArtDir + large));
     return result;
 }
 
