@@ -186,22 +186,9 @@ const char* phaseName(Phase phase) {
 QStringList buttonProblems(const frmDicora& t, Phase phase) {
     const std::array<const QPushButton*, 5> buttons{t.cmdHelp, t.cmdGameStart, t.cmdOpen,
                                                     t.cmdAINow, t.cmdAIMoney};
-    const bool shown = phase != Phase::ComputersBetting;
-    std::array<bool, 5> enabled{};
-    switch (phase) {
-    case Phase::BetweenRounds:
-        enabled = {true, true, false, false, false};
-        break;
-    case Phase::ComputersBetting:
-        enabled = {true, false, false, false, false};
-        break;
-    case Phase::PlayersBetting:
-        enabled = {true, false, true, true, true};
-        break;
-    case Phase::Throw:
-        enabled = {false, false, false, false, false};
-        break;
-    }
+    const ButtonStates states = buttonStatesIn(phase);
+    const bool shown = states.shown;
+    const std::array<bool, 5>& enabled = states.enabled;
     QStringList problems;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i]->isHidden() == shown)

@@ -6,6 +6,7 @@
 #include "game/mdldicora.h"
 #include "game/savefile.h"
 #include "platform/randomsource.h"
+#include "support/phases.h"
 #include "table/frmdicora.h"
 
 #include <QApplication>
@@ -79,8 +80,7 @@ QMessageBox* openBox();
 QString boxText(const QMessageBox* box);
 template <typename Window> Window* visibleWindow();
 
-// The phases of a round and the state of 說明, 開始, 開骰, 各人下注, 各人身家 in each.
-enum class Phase { BetweenRounds, ComputersBetting, PlayersBetting, Throw };
+// Where the five round buttons differ from the phase table, one line each.
 const char* phaseName(Phase phase);
 QStringList buttonProblems(const frmDicora& t, Phase phase);
 

@@ -1,3 +1,4 @@
+#include "support/phases.h"
 #include "support/tablefixture.h"
 
 #include "game/savefile.h"
@@ -16,31 +17,14 @@ float face(int value) {
     return (static_cast<float>(value) - 0.5f) / 6.0f;
 }
 
-enum class Phase { BetweenRounds, ComputersBetting, PlayersBetting, Throw };
-
 // Shown and enabled, in the order 說明, 開始, 開骰, 各人下注, 各人身家.
 void checkPhase(frmDicora& t, Phase phase) {
     const QList<QPushButton*> buttons{t.cmdHelp, t.cmdGameStart, t.cmdOpen, t.cmdAINow,
                                       t.cmdAIMoney};
-    QList<bool> shown(5, phase != Phase::ComputersBetting);
-    QList<bool> enabled;
-    switch (phase) {
-    case Phase::BetweenRounds:
-        enabled = {true, true, false, false, false};
-        break;
-    case Phase::ComputersBetting:
-        enabled = {true, false, false, false, false};
-        break;
-    case Phase::PlayersBetting:
-        enabled = {true, false, true, true, true};
-        break;
-    case Phase::Throw:
-        enabled = {false, false, false, false, false};
-        break;
-    }
+    const ButtonStates states = buttonStatesIn(phase);
     for (int i = 0; i < 5; ++i) {
-        QVERIFY2(buttons[i]->isHidden() != shown[i], qPrintable(buttons[i]->text()));
-        QVERIFY2(buttons[i]->isEnabled() == enabled[i], qPrintable(buttons[i]->text()));
+        QVERIFY2(buttons[i]->isHidden() != states.shown, qPrintable(buttons[i]->text()));
+        QVERIFY2(buttons[i]->isEnabled() == states.enabled[i], qPrintable(buttons[i]->text()));
     }
 }
 
