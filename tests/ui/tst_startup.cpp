@@ -35,18 +35,6 @@ const std::array<std::int16_t, 10> ExpectedCast{3, 7, 0, 19, 12, 5, 1, 18, 4, 9}
 // Two computer gamblers, the second gone and owing $28,000; the player holds 3, 5 and 2 chips.
 const SaveData TwoGamblers{25300, {3, 5, 2}, {{7, 12345, 14000, -1}, {19, 0, 28000, 0}}};
 
-template <typename Window> Window* topLevel() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeRaw(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

@@ -256,18 +256,6 @@ QString areaUnder(const frmDicora& t, const QWidget* chip) {
     return QStringLiteral("nowhere");
 }
 
-template <typename Window> Window* topLevel() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The centre of a part of a scroll bar (an arrow, the track), where a player presses it.
 QPoint partOf(const QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider option;

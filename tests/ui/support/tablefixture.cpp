@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
@@ -104,4 +105,9 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
         QTest::qWait(2);
     }
     return true;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

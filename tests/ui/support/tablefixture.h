@@ -4,6 +4,7 @@
 #include "platform/randomsource.h"
 #include "table/frmdicora.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPoint>
 #include <QTemporaryDir>
@@ -43,3 +44,14 @@ QString answerBox(QMessageBox::StandardButton button = QMessageBox::Ok);
 
 // Runs the event loop until a condition holds (or the timeout passes); returns the condition.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+// The visible top-level window of a type, if any.
+template <typename Window> Window* topLevel() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray readAll(const QString& path);
