@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <sys/resource.h>
 
@@ -167,6 +168,38 @@ QMessageBox* openBox() {
 QString boxText(const QMessageBox* box) {
     const QVariant gameText = box->property("gameText");
     return gameText.isValid() ? gameText.toString() : box->text();
+}
+
+bool readOptions(const QStringList& args, const std::vector<std::pair<QString, qint64*>>& options) {
+    for (qsizetype i = 1; i < args.size(); i += 2) {
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const auto& o) { return o.first == args[i]; });
+        if (option == options.end() || i + 1 >= args.size())
+            return false;
+        bool ok = false;
+        const qint64 value = args[i + 1].toLongLong(&ok);
+        if (!ok || value < 0 || value > std::numeric_limits<std::int32_t>::max())
+            return false;
+        *option->second = value;
+    }
+    return true;
+}
+
+const char* buttonName(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return "left";
+    case Qt::RightButton:
+        return "right";
+    case Qt::MiddleButton:
+        return "middle";
+    case Qt::BackButton:
+        return "back";
+    case Qt::ForwardButton:
+        return "forward";
+    default:
+        return "other";
+    }
 }
 
 const char* phaseName(Phase phase) {

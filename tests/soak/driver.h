@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -59,6 +61,13 @@ void failIf(const QStringList& problems, const QString& where);
 // Drops the offscreen platform's notes on what it cannot do (size hints on every resize of the
 // table, raising and grabbing for menus).
 void quietPlatformNotes();
+
+// Reads "--name N" pairs, each a whole number from 0 to 2^31 - 1, into its slot; a slot whose
+// option is not given keeps its value. False on anything else.
+bool readOptions(const QStringList& args, const std::vector<std::pair<QString, qint64*>>& options);
+
+// The name of a mouse button, for failure reports.
+const char* buttonName(Qt::MouseButton button);
 
 // Presses and releases a mouse button at a point of a widget, through the window system, as a
 // user's press arrives: the widget under the point gets it, or none while a modal box blocks

@@ -74,23 +74,6 @@ QString wealthListing(const frmDicora& t) {
     return lines.join(CR);
 }
 
-const char* buttonName(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return "left";
-    case Qt::RightButton:
-        return "right";
-    case Qt::MiddleButton:
-        return "middle";
-    case Qt::BackButton:
-        return "back";
-    case Qt::ForwardButton:
-        return "forward";
-    default:
-        return "other";
-    }
-}
-
 QString nameOf(const QWidget* widget) {
     if (!widget->accessibleName().isEmpty())
         return widget->accessibleName();
@@ -539,29 +522,20 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     quietPlatformNotes();
-    long presses = 100000;
-    long traceFrom = -1;
-    std::uint32_t seed = 1;
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        bool ok = i + 1 < args.size();
-        if (args[i] == QStringLiteral("--presses") && ok)
-            presses = args[++i].toLong(&ok);
-        else if (args[i] == QStringLiteral("--seed") && ok)
-            seed = args[++i].toUInt(&ok);
-        else if (args[i] == QStringLiteral("--trace-from") && ok)
-            traceFrom = args[++i].toLong(&ok);
-        else
-            ok = false;
-        if (!ok || presses < 0) {
-            std::fprintf(stderr,
-                         "usage: dicora_monkey [--presses N] [--seed S] [--trace-from P]\n");
-            return 2;
-        }
+    qint64 presses = 100000;
+    qint64 traceFrom = -1;
+    qint64 seed = 1;
+    if (!readOptions(QCoreApplication::arguments(),
+                     {{QStringLiteral("--presses"), &presses},
+                      {QStringLiteral("--seed"), &seed},
+                      {QStringLiteral("--trace-from"), &traceFrom}})) {
+        std::fprintf(stderr, "usage: dicora_monkey [--presses N] [--seed S] [--trace-from P]\n");
+        return 2;
     }
     if (traceFrom < 0)
         traceFrom = presses;
     pace::setSpeedUp(0);
-    Monkey monkey(presses, seed, traceFrom);
+    Monkey monkey(static_cast<long>(presses), static_cast<std::uint32_t>(seed),
+                  static_cast<long>(traceFrom));
     return monkey.run();
 }

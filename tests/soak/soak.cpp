@@ -110,19 +110,6 @@ QString describe(const Event& e) {
            QString(e.text).replace(CR, QStringLiteral("\\r")) + u'\'';
 }
 
-const char* buttonName(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return "left";
-    case Qt::RightButton:
-        return "right";
-    case Qt::MiddleButton:
-        return "middle";
-    default:
-        return "other";
-    }
-}
-
 // A seat as the round found it, and its bet.
 struct SeatRound {
     bool seated = false;
@@ -933,23 +920,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     quietPlatformNotes();
-    int rounds = 5000;
-    std::uint32_t seed = 1;
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        bool ok = i + 1 < args.size();
-        if (args[i] == QStringLiteral("--rounds") && ok)
-            rounds = args[++i].toInt(&ok);
-        else if (args[i] == QStringLiteral("--seed") && ok)
-            seed = args[++i].toUInt(&ok);
-        else
-            ok = false;
-        if (!ok || rounds < 0) {
-            std::fprintf(stderr, "usage: dicora_soak [--rounds N] [--seed S]\n");
-            return 2;
-        }
+    qint64 rounds = 5000;
+    qint64 seed = 1;
+    if (!readOptions(QCoreApplication::arguments(),
+                     {{QStringLiteral("--rounds"), &rounds}, {QStringLiteral("--seed"), &seed}})) {
+        std::fprintf(stderr, "usage: dicora_soak [--rounds N] [--seed S]\n");
+        return 2;
     }
     pace::setSpeedUp(0);
-    Soak soak(rounds, seed);
+    Soak soak(static_cast<int>(rounds), static_cast<std::uint32_t>(seed));
     return soak.run();
 }
