@@ -5,10 +5,9 @@
 #include "game/roster.h"
 #include "game/savefile.h"
 #include "platform/awaitbox.h"
+#include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "table/frmdicora.h"
-
-#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "game/mdldicora.h"
 #include "game/savefile.h"
 #include "game/startup.h"
+#include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "platform/vbwidgets.h"
 #include "table/frmdicora.h"
@@ -193,6 +194,19 @@ private slots:
         QCOMPARE(game().SaveDir, dataDir);
         QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
         QCOMPARE(game().Resumed, -1);
+    }
+
+    // Last: it gives the application the game's names and style for the rest of the program.
+    void theApplicationIsSetUpAsTheGameRunsIt() {
+        setUpApplication(game());
+        // An installed game saves here; saves already made rely on the names.
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                    .endsWith(QStringLiteral("/Dicora/Dicora")));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.dicora.dicora"));
+        // The program ends through the game, not when its last window closes.
+        QVERIFY(!QApplication::quitOnLastWindowClosed());
+        QVERIFY(game().endProgram != nullptr);
+        QCOMPARE(QApplication::font().families(), fonts::ming(9).families());
     }
 };
 
