@@ -14,9 +14,12 @@ TimeSeededRandom::TimeSeededRandom() {
     seedFromTimeOfDay();
 }
 
+float unitFromBits(std::uint32_t bits) {
+    return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
+}
+
 float TimeSeededRandom::next() {
-    // 24 random bits: every value is a float and the largest is 1 - 2^-24.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+    return unitFromBits(engine_());
 }
 
 void TimeSeededRandom::seed(float secondsSinceMidnight) {

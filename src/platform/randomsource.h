@@ -43,5 +43,9 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A number in [0, 1) from the top 24 of 32 random bits: every value is exactly a float and the
+// largest is 1 - 2^-24, so no draw rounds up to 1.
+float unitFromBits(std::uint32_t bits);
+
 // Int(r * n) for a draw r in [0, 1), in 32-bit float arithmetic: 0 to n - 1.
 int floorTimes(float r, float n);

@@ -66,8 +66,7 @@ void filterNotes(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 float SeededRandom::next() {
-    // 24 random bits, so that every value is a float below 1.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+    return unitFromBits(engine_());
 }
 
 int Chooser::below(int n) {

@@ -128,3 +128,12 @@ TEST(RandomSource, floorTimesNeverReachesTheBound) {
 }
 
 } // namespace
+
+TEST(RandomSource, theLargestDrawStaysBelowOneAndEveryBound) {
+    // A draw of all ones bits: a plain division by 2^32 would round it up to 1 in float.
+    const float largest = unitFromBits(0xFFFFFFFFu);
+    EXPECT_LT(largest, 1.0f);
+    EXPECT_EQ(unitFromBits(0u), 0.0f);
+    for (int n : {2, 6, 20, 100, 1000})
+        EXPECT_EQ(floorTimes(largest, static_cast<float>(n)), n - 1) << n;
+}
