@@ -2,26 +2,53 @@
 
 #include "platform/gametext.h"
 
-#include <qcoro/qcorosignal.h>
+#include <coroutine>
 
 namespace {
 
 const QString Title = QStringLiteral("骰局");
 
+// The answer to a box, taken the moment it is given: the waiting handler goes on inside the
+// answer itself, as after a modal box that returns, so no press can reach a window between the
+// answer and what the handler does with it. (A wake-up through the event queue would leave such
+// a gap: a quick press after the last box of a game could reach the enabled 開始 before the
+// table closes.) A box destroyed unanswered never wakes its handler, whose window is gone.
+class Answer {
+public:
+    explicit Answer(QMessageBox* box) : box_(box) {}
+
+    bool await_ready() const noexcept { return false; }
+
+    void await_suspend(std::coroutine_handle<> waiting) {
+        connection_ = QObject::connect(box_, &QMessageBox::finished, box_,
+                                       [this, waiting](int result) {
+                                           QObject::disconnect(connection_);
+                                           result_ = result;
+                                           // This awaiter may be gone once the handler goes on.
+                                           waiting.resume();
+                                       });
+    }
+
+    int await_resume() const noexcept { return result_; }
+
+private:
+    QMessageBox* box_;
+    QMetaObject::Connection connection_;
+    int result_ = QMessageBox::NoButton;
+};
+
 QCoro::Task<QMessageBox::StandardButton> show(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton) {
-    // Released after the answer: a box that deleted itself on closing would take the queued
-    // wake-up of this coroutine with it.
     auto* box = new QMessageBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent);
     box->setProperty("gameText", text); // the text as the game wrote it, before display
     box->setDefaultButton(defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
-    const std::optional<int> result =
-        co_await qCoro(box, &QMessageBox::finished, std::chrono::milliseconds(-1));
+    const int result = co_await Answer(box);
+    // Released after the answer has been taken, never from inside it.
     box->deleteLater();
-    co_return result ? static_cast<QMessageBox::StandardButton>(*result) : QMessageBox::NoButton;
+    co_return static_cast<QMessageBox::StandardButton>(result);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 class QWidget;
 
 // The game's message boxes: modal, titled "骰局", no icon. Awaiting one keeps the main loop
-// running; the result is the button the player pressed.
+// running; the result is the button the player pressed, and the awaiting handler goes on at
+// the moment of the answer, before any later input is handled.
 namespace awaitbox {
 
 QCoro::Task<QMessageBox::StandardButton> ok(QWidget* parent, const QString& text);
