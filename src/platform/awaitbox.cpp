@@ -20,13 +20,13 @@ public:
     bool await_ready() const noexcept { return false; }
 
     void await_suspend(std::coroutine_handle<> waiting) {
-        connection_ = QObject::connect(box_, &QMessageBox::finished, box_,
-                                       [this, waiting](int result) {
-                                           QObject::disconnect(connection_);
-                                           result_ = result;
-                                           // This awaiter may be gone once the handler goes on.
-                                           waiting.resume();
-                                       });
+        connection_ =
+            QObject::connect(box_, &QMessageBox::finished, box_, [this, waiting](int result) {
+                QObject::disconnect(connection_);
+                result_ = result;
+                // This awaiter may be gone once the handler goes on.
+                waiting.resume();
+            });
     }
 
     int await_resume() const noexcept { return result_; }
