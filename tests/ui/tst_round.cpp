@@ -71,7 +71,6 @@ private slots:
     void theWindowGrowsForTheTalkAndShrinksAfter();
     void losingEverythingEndsTheGameWithoutSaving();
     void breakingTheBankEndsTheGameWithoutSaving();
-    void theLastBoxClosesTheTableAsItIsAnswered();
     void justUnderTheBankLimitTheGameGoesOn();
     void closingDuringTheRollKeepsTheSaveOfTheRoundBefore();
     void aSaveThatCannotBeWrittenIsReportedAndPlayGoesOn();
@@ -247,10 +246,19 @@ void RoundTest::losingEverythingEndsTheGameWithoutSaving() {
     bet(t, 100, t.lblBig);
     QSignalSpy ended(fx.table.get(), &frmDicora::programEnded);
     clickOn(t.cmdOpen);
-    QCOMPARE(answerBox(), QStringLiteral("你已輸光了"));
-    QVERIFY(waitUntil([&] { return ended.count() == 1; }));
+    QMessageBox* box = openBox();
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->property("gameText").toString(), QStringLiteral("你已輸光了"));
+    // 開始 and 說明 are enabled behind the box, so the table must be gone by the time the
+    // answer returns, before the event loop runs again: a press that follows at once, faster
+    // than the loop goes round, must find no table to start a round on.
+    QVERIFY(t.cmdGameStart->isEnabled());
+    box->button(QMessageBox::Ok)->click();
+    QCOMPARE(ended.count(), 1);
     QVERIFY(t.Ended);
     QVERIFY(!t.isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.count(), 1);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("previous round"));
 }
@@ -271,30 +279,6 @@ void RoundTest::breakingTheBankEndsTheGameWithoutSaving() {
     QVERIFY(waitUntil([&] { return ended.count() == 1; }));
     QCOMPARE(t.game.Players[0].Money, 100000000);
     QVERIFY(!QFile::exists(fx.savePath()));
-}
-
-void RoundTest::theLastBoxClosesTheTableAsItIsAnswered() {
-    // 開始 and 說明 are enabled behind the last box. The table must be gone by the time the
-    // answer returns, before the event loop runs again: a press that follows at once, faster
-    // than the loop goes round, must find no table to start a round on.
-    TableFixture fx;
-    frmDicora& t = fx.t();
-    t.wallet.count = {1, 0, 0};
-    t.game.Players[0].Money = 100;
-    fx.random.set({face(1), face(1), face(2)});
-    startRound(fx);
-    bet(t, 100, t.lblBig);
-    clickOn(t.cmdOpen);
-    QMessageBox* box = openBox();
-    QVERIFY(box != nullptr);
-    QVERIFY(t.cmdGameStart->isEnabled());
-    QSignalSpy ended(fx.table.get(), &frmDicora::programEnded);
-    box->button(QMessageBox::Ok)->click();
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(t.Ended);
-    QVERIFY(!t.isVisible());
-    QCoreApplication::processEvents();
-    QCOMPARE(ended.count(), 1);
 }
 
 void RoundTest::justUnderTheBankLimitTheGameGoesOn() {
