@@ -259,8 +259,7 @@ void RoundTest::losingEverythingEndsTheGameWithoutSaving() {
     QVERIFY(!t.isVisible());
     QCoreApplication::processEvents();
     QCOMPARE(ended.count(), 1);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("previous round"));
+    QCOMPARE(readAll(fx.savePath()), QByteArray("previous round"));
 }
 
 void RoundTest::breakingTheBankEndsTheGameWithoutSaving() {
@@ -304,10 +303,7 @@ void RoundTest::closingDuringTheRollKeepsTheSaveOfTheRoundBefore() {
     startRound(fx);
     bet(t, 500, t.lblSmall);
     throwAndFinish(fx);
-    const QByteArray saved = [&] {
-        QFile f(fx.savePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray saved = readAll(fx.savePath());
     QVERIFY(!saved.isEmpty());
     startRound(fx);
     bet(t, 1000, t.lblSmall);
@@ -317,9 +313,7 @@ void RoundTest::closingDuringTheRollKeepsTheSaveOfTheRoundBefore() {
     QVERIFY(t.Ended);
     QTest::qWait(100);
     QVERIFY(!t.tmrShowRnd->isActive());
-    QFile f(fx.savePath());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), saved);
+    QCOMPARE(readAll(fx.savePath()), saved);
 }
 
 void RoundTest::aSaveThatCannotBeWrittenIsReportedAndPlayGoesOn() {
@@ -357,9 +351,8 @@ void RoundTest::aSavedGameResumesWithTheSameChips() {
         startRound(fx);
         bet(t, 300, t.lblSmall);
         throwAndFinish(fx);
-        QFile f(fx.savePath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        bytes = f.readAll();
+        bytes = readAll(fx.savePath());
+        QVERIFY(!bytes.isEmpty());
         chips = fx.game.SavedChips;
         money = fx.game.Players[0].Money;
     }
