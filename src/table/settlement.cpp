@@ -2,8 +2,6 @@
 
 #include "table/betcodes.h"
 
-#include <limits>
-
 bool isTriple(const DiceRoll& dice) {
     return dice[1] == dice[2] && dice[0] == dice[1];
 }
@@ -36,7 +34,7 @@ Payout settleBet(const QString& code, const DiceRoll& dice, std::int16_t stake) 
 
 std::int32_t boundedTotal(std::int32_t money, std::int32_t winnings) {
     const std::int64_t total = static_cast<std::int64_t>(money) + winnings;
-    if (total > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
+    if (total > MoneyCeiling)
+        return MoneyCeiling;
     return static_cast<std::int32_t>(total);
 }

@@ -19,5 +19,10 @@ Payout settleBet(const QString& code, const DiceRoll& dice, std::int16_t stake);
 
 bool isTriple(const DiceRoll& dice);
 
-// Money plus winnings, held at the largest 32-bit value instead of overflowing.
+// The most money a seat can hold: the largest multiple of 100 that fits 32 bits. Stakes and
+// payouts move money in hundreds, so a gambler held here still bets, wins and loses in whole
+// hundreds, and the save reader can refuse any money that is not.
+constexpr std::int32_t MoneyCeiling = 2147483600;
+
+// Money plus winnings, held at MoneyCeiling instead of overflowing.
 std::int32_t boundedTotal(std::int32_t money, std::int32_t winnings);

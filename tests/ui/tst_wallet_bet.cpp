@@ -409,7 +409,7 @@ void WalletBetTest::aGoneGamblersSeatSettlesToNothing() {
 void WalletBetTest::aComputerGamblersMoneyIsHeldAtTheLargestValue() {
     TableFixture fx(1);
     frmDicora& t = fx.t();
-    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Max = MoneyCeiling;
     t.game.Players[1].Money = Max - 1000000;
     t.imgMoney[1]->tag = QStringLiteral("R2");
     t.Stake[1] = 19900;

@@ -37,13 +37,35 @@ TEST(SettleBet, theLargestPayoutsFitThirtyTwoBits) {
     EXPECT_EQ(settleBet(QStringLiteral("R6"), {6, 6, 6}, 19900).amount, 1990000);
 }
 
-TEST(BoundedTotal, addsAndHoldsAtTheLargestThirtyTwoBitValue) {
-    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+TEST(BoundedTotal, theCeilingIsTheLargestWholeHundredOfThirtyTwoBits) {
+    constexpr std::int64_t Max = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(MoneyCeiling % 100, 0);
+    EXPECT_LE(MoneyCeiling, Max);
+    EXPECT_GT(MoneyCeiling + std::int64_t{100}, Max);
+}
+
+TEST(BoundedTotal, addsAndHoldsAtTheCeiling) {
     EXPECT_EQ(boundedTotal(10000, 3000), 13000);
     EXPECT_EQ(boundedTotal(0, 0), 0);
-    EXPECT_EQ(boundedTotal(Max - 1990000, 1990000), Max);
-    EXPECT_EQ(boundedTotal(Max - 100, 1990000), Max);
-    EXPECT_EQ(boundedTotal(Max, 0), Max);
+    EXPECT_EQ(boundedTotal(MoneyCeiling - 1990000, 1990000), MoneyCeiling);
+    EXPECT_EQ(boundedTotal(MoneyCeiling - 100, 1990000), MoneyCeiling);
+    EXPECT_EQ(boundedTotal(MoneyCeiling - 200, 100), MoneyCeiling - 100);
+    EXPECT_EQ(boundedTotal(MoneyCeiling, 0), MoneyCeiling);
+    // The player's largest total in a round (see loans::DebtLimit) is never held.
+    EXPECT_EQ(boundedTotal(1779979900, 2000000), 1781979900);
+}
+
+// A gambler at the ceiling stakes the most it can on a triple and wins: it is held at the
+// ceiling, still in whole hundreds, so its next stake cannot leave it below zero.
+TEST(BoundedTotal, aGamblerAtTheCeilingWhoWinsIsHeldThere) {
+    const std::int16_t stake = 19900;
+    const Payout won = settleBet(QStringLiteral("R4"), {4, 4, 4}, stake);
+    ASSERT_EQ(won.amount, 1990000);
+    const std::int32_t total = boundedTotal(MoneyCeiling - stake, won.amount);
+    EXPECT_EQ(total, MoneyCeiling);
+    EXPECT_EQ(total % 100, 0);
+    const Payout lost = settleBet(QStringLiteral("R4"), {4, 4, 3}, stake);
+    EXPECT_EQ(boundedTotal(MoneyCeiling - stake, lost.amount), MoneyCeiling - 19900);
 }
 
 } // namespace
