@@ -1,14 +1,16 @@
 // Loans between the player and the computer gamblers: a broke gambler borrows $10,000 and
 // owes $14,000, repaid whole once its money is more than its debt.
+#include "gamblers/loans.h"
 #include "game/mdldicora.h"
 #include "platform/awaitbox.h"
 #include "platform/randomsource.h"
 #include "table/frmdicora.h"
 
 namespace {
-constexpr std::int32_t Loan = 10000;
-constexpr std::int32_t LoanOwed = 14000;
-// A gambler asks only with a loan draw of at least this, and only a player richer than a loan.
+using loans::Loan;
+using loans::LoanOwed;
+// A gambler asks only with a loan draw of at least this, only a player richer than a loan, and
+// only while its debt has room for another loan.
 constexpr int AskingDraw = 15;
 constexpr std::int16_t RequestLine = 8;
 constexpr std::int16_t FarewellLine = 9;
@@ -17,7 +19,8 @@ constexpr std::int16_t FarewellLine = 9;
 QCoro::Task<> frmDicora::LendMoney(std::int16_t seat) {
     Gambler& gambler = game.Players[seat];
     const int k = floorTimes(game.Rnd(), static_cast<float>(gambler.LoanRange));
-    if (k >= AskingDraw && game.Players[0].Money > Loan) {
+    if (k >= AskingDraw && game.Players[0].Money > Loan &&
+        loans::roomForAnotherLoan(gambler.Debt)) {
         const std::int16_t lent = co_await CanYouLendMoney(seat);
         if (Ended || lent == True)
             co_return;

@@ -13,6 +13,8 @@ class RandomSource;
 struct mdlDicora {
     static constexpr int RosterSize = 20;
     static constexpr int MaxComputerSeats = 6;
+    // The player who has this much or more has broken the bank: the game ends there.
+    static constexpr std::int32_t BankLimit = 100000000;
 
     explicit mdlDicora(RandomSource& random) : rnd(random) {}
 

@@ -12,10 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-constexpr std::int32_t BankLimit = 100000000;
-}
-
 QCoro::Task<> frmDicora::cmdGameStart_Click() {
     cmdGameStart->setEnabled(false);
     cmdTurn();
@@ -107,7 +103,7 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
     cmdHelp->setEnabled(true);
 
     const std::int32_t money = game.Players[0].Money;
-    if (money <= 0 || money >= BankLimit) {
+    if (money <= 0 || money >= mdlDicora::BankLimit) {
         co_await awaitbox::ok(this, money <= 0
                                         ? QStringLiteral("你已輸光了")
                                         : QStringLiteral("你已破台了，在V3.0版時會加入破台畫面的"));

@@ -2,6 +2,7 @@
 // and a gambler repays its whole debt once its money is more than it owes.
 #include "support/tablefixture.h"
 
+#include "gamblers/loans.h"
 #include "game/mdldicora.h"
 #include "platform/vbwidgets.h"
 
@@ -64,6 +65,8 @@ private slots:
     void onlyAGamblerWithADrawOfFifteenAsksARichPlayer_data();
     void onlyAGamblerWithADrawOfFifteenAsksARichPlayer();
     void aRefusedGamblerSaysFarewellAndLeaves();
+    void aDebtWithNoRoomForAnotherLoanLeavesWithoutAsking_data();
+    void aDebtWithNoRoomForAnotherLoanLeavesWithoutAsking();
     void aGamblerRepaysOnlyWhenItsMoneyIsMoreThanItsDebt_data();
     void aGamblerRepaysOnlyWhenItsMoneyIsMoreThanItsDebt();
     void severalBrokeGamblersAskOrLeaveInSeatOrder();
@@ -238,6 +241,52 @@ void tst_loans::aRefusedGamblerSaysFarewellAndLeaves() {
     QCOMPARE(gambler.Debt, 0);
     QCOMPARE(countsOf(t.wallet), (Counts{0, 0, 5}));
     QCOMPARE(t.game.Players[1].Active, True);
+}
+
+void tst_loans::aDebtWithNoRoomForAnotherLoanLeavesWithoutAsking_data() {
+    QTest::addColumn<int>("debt");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("one loan below the limit asks and reaches it")
+        << loans::DebtLimit - loans::LoanOwed << true;
+    QTest::newRow("at the limit leaves") << loans::DebtLimit << false;
+}
+
+// A gambler whose draw and player would make it ask, but whose debt has no room for another
+// $14,000: the draw is taken as always, and it says farewell as one that does not ask.
+void tst_loans::aDebtWithNoRoomForAnotherLoanLeavesWithoutAsking() {
+    QFETCH(int, debt);
+    QFETCH(bool, asks);
+    TableFixture fx(1);
+    frmDicora& t = fx.t();
+    giveThePlayer(t, {0, 0, 5});
+    Gambler& gambler = t.game.Players[1];
+    gambler.LoanRange = 100;
+    gambler.Money = 0;
+    gambler.Debt = debt;
+    fx.random.set({AlmostOne});
+
+    QCoro::Task<> lending = t.LendMoney(1);
+    QCOMPARE(fx.random.used(), std::size_t{1});
+    QCOMPARE(t.Speaking(), True);
+    if (!asks) {
+        QCOMPARE(t.lblMsg->caption(), speech(gambler, 9));
+        QVERIFY(lending.isReady());
+        QVERIFY(noBoxOpen());
+        QCOMPARE(gambler.Active, False);
+        QCOMPARE(gambler.Debt, debt);
+        QCOMPARE(gambler.Money, 0);
+        QCOMPARE(countsOf(t.wallet), (Counts{0, 0, 5}));
+        QCOMPARE(t.game.Players[0].Money, 50000);
+        return;
+    }
+    QCOMPARE(t.lblMsg->caption(), speech(gambler, 8));
+    pressOn(t.lblMsg);
+    QCOMPARE(answerBox(QMessageBox::Yes), AskText);
+    QVERIFY(waitUntil([&] { return lending.isReady(); }));
+    QCOMPARE(gambler.Active, True);
+    QCOMPARE(gambler.Debt, loans::DebtLimit);
+    QCOMPARE(gambler.Money, 10000);
+    QCOMPARE(countsOf(t.wallet), (Counts{0, 0, 4}));
 }
 
 void tst_loans::aGamblerRepaysOnlyWhenItsMoneyIsMoreThanItsDebt_data() {
