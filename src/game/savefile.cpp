@@ -1,6 +1,8 @@
 #include "game/savefile.h"
 
+#include "gamblers/loans.h"
 #include "game/mdldicora.h"
+#include "table/settlement.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +35,12 @@ bool validSeat(const SaveSeat& seat) {
         return false;
     if (seat.active != True && seat.active != False)
         return false;
-    if (seat.money < 0 || seat.debt < 0)
+    // Money that play cannot reach would let a gambler stake below zero or past 32 bits.
+    if (seat.money < 0 || seat.money > MoneyCeiling || seat.money % 100 != 0)
+        return false;
+    // A debt that is not whole loans would part the player's money from the chips at its
+    // repayment; one past the limit could carry a sum of the round past 32 bits.
+    if (seat.debt < 0 || seat.debt > loans::DebtLimit || seat.debt % loans::LoanOwed != 0)
         return false;
     // A gambler with no money either borrows or leaves before the game is saved.
     return seat.active == False || seat.money > 0;
@@ -45,8 +52,9 @@ bool validPlayer(const SaveData& save) {
     std::int64_t value = 0;
     for (int i = 0; i < 3; ++i)
         value += static_cast<std::int64_t>(save.chips[i]) * Wallet::Denomination[i];
-    // The game is saved only while the player still has money to play with.
-    return save.money > 0 && value == save.money;
+    // The game is saved only while it goes on: the player has money to play with and has not
+    // broken the bank.
+    return save.money > 0 && save.money < mdlDicora::BankLimit && value == save.money;
 }
 
 } // namespace

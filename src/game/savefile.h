@@ -33,11 +33,18 @@ inline const QString SaveFileName = QStringLiteral("Dicora.dat");
 
 QByteArray encodeSave(const SaveData& save);
 
-// Reads a save; nullopt for a file that is damaged or not a save of this game (too short for
-// its count, a count outside 0 to 6, a roster index outside 0 to 19 or repeated, an Active flag
-// other than -1 or 0, negative money, debt or chips, a seated gambler with no money, the
-// player's money not the value of the chips, or the player with no money at all: a game is
-// only saved while it goes on). Bytes after the seats are ignored.
+// Reads a save; nullopt for a file that is damaged or not a save of this game. Refused:
+// - a file too short for its count, or a count outside 0 to 6;
+// - a roster index outside 0 to 19 or repeated, an Active flag other than -1 or 0;
+// - negative chips, or the player's money not the value of the chips;
+// - the player with no money, or with the bank limit of $100,000,000 or more: a game is only
+//   saved while it goes on;
+// - a gambler's money (seated or gone) negative, not a multiple of 100 or above MoneyCeiling:
+//   play only ever moves it in hundreds and holds it at that ceiling;
+// - a seated gambler with no money: it borrows or leaves before the game is saved;
+// - a debt negative, not a multiple of the $14,000 a loan adds, or above loans::DebtLimit.
+// Whatever it accepts, a round can be played through without any sum passing 32 bits. Bytes
+// after the seats are ignored.
 std::optional<SaveData> decodeSave(QByteArrayView bytes);
 
 // What the save writer takes from the game; chip counts come from the wallet, which must

@@ -34,7 +34,7 @@ std::vector<float> castDraws() {
 const std::array<std::int16_t, 10> ExpectedCast{3, 7, 0, 19, 12, 5, 1, 18, 4, 9};
 
 // Two computer gamblers, the second gone and owing $28,000; the player holds 3, 5 and 2 chips.
-const SaveData TwoGamblers{25300, {3, 5, 2}, {{7, 12345, 14000, -1}, {19, 0, 28000, 0}}};
+const SaveData TwoGamblers{25300, {3, 5, 2}, {{7, 12300, 14000, -1}, {19, 0, 28000, 0}}};
 
 bool writeRaw(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -168,6 +168,15 @@ private slots:
         QTest::newRow("roster index 20")
             << encodeSave(TwoGamblers).replace(12, 2, QByteArray::fromHex("1400"));
         QTest::newRow("no money left") << encodeSave(SaveData{0, {0, 0, 0}, {}});
+        // Values play never reaches are damage too: money that is not whole hundreds, a debt
+        // that is not whole loans or is past the limit, a bank already broken.
+        QTest::newRow("a gambler's money not whole hundreds")
+            << encodeSave(SaveData{25300, {3, 5, 2}, {{7, 12345, 14000, -1}}});
+        QTest::newRow("a debt not whole loans")
+            << encodeSave(SaveData{25300, {3, 5, 2}, {{7, 12300, 14001, -1}}});
+        QTest::newRow("a debt past the limit")
+            << encodeSave(SaveData{25300, {3, 5, 2}, {{7, 12300, 280014000, -1}}});
+        QTest::newRow("the bank broken") << encodeSave(SaveData{100000000, {0, 0, 10000}, {}});
         QTest::newRow("foreign text") << QByteArray("[Dicora]\nMoney=99999999\nChips=1,2,3\n");
     }
 

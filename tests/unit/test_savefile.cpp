@@ -46,6 +46,8 @@ struct LayoutCase {
     const char* what;
     SaveData save;
     const char* bytes;
+    bool playable =
+        true; // false: the fields hold it, but no game writes it and the reader refuses it
 };
 
 const LayoutCase LayoutCases[] = {
@@ -53,9 +55,9 @@ const LayoutCase LayoutCases[] = {
      {10000, {20, 8, 0}, {}},
      "10270000 1400 0800 0000 0000"},
     {"one gambler seated, one gone keeping its debt",
-     {25300, {3, 5, 2}, {{7, 12345, 14000, -1}, {19, 0, 28000, 0}}},
+     {25300, {3, 5, 2}, {{7, 12300, 14000, -1}, {19, 0, 28000, 0}}},
      "d4620000 0300 0500 0200 0200"
-     "0700 39300000 b0360000 ffff"
+     "0700 0c300000 b0360000 ffff"
      "1300 00000000 606d0000 0000"},
     {"six gamblers, the largest file",
      {100,
@@ -73,10 +75,16 @@ const LayoutCase LayoutCases[] = {
      "0c00 10270000 00000000 ffff"
      "0300 10270000 00000000 ffff"
      "1200 10270000 00000000 ffff"},
+    {"the widest values a game saves: below the bank limit in chips that fit 16 bits, a gambler "
+     "at the money ceiling owing the debt limit",
+     {99999900, {32759, 32764, 6396}, {{19, 2147483600, 280000000, -1}}},
+     "9ce0f505 f77f fc7f fc18 0100"
+     "1300 d0ffff7f 0076b010 ffff"},
     {"the widest values the fields hold",
      {363713700, {32767, 32767, 32767}, {{19, 2147483647, 2147483647, -1}}},
      "a4d4ad15 ff7f ff7f ff7f 0100"
-     "1300 ffffff7f ffffff7f ffff"},
+     "1300 ffffff7f ffffff7f ffff",
+     false},
 };
 
 TEST(SaveLayout, encodesEachFieldLittleEndianAtItsOffset) {
@@ -90,6 +98,10 @@ TEST(SaveLayout, encodesEachFieldLittleEndianAtItsOffset) {
 TEST(SaveLayout, decodesWhatItEncodes) {
     for (const LayoutCase& c : LayoutCases) {
         const std::optional<SaveData> decoded = decodeSave(hex(c.bytes));
+        if (!c.playable) {
+            EXPECT_FALSE(decoded) << c.what;
+            continue;
+        }
         ASSERT_TRUE(decoded) << c.what;
         EXPECT_EQ(*decoded, c.save) << c.what;
     }
@@ -107,10 +119,11 @@ TEST(SaveLayout, ignoresBytesLeftFromAnOlderLongerSave) {
 // --- Damaged and foreign files --------------------------------------------------------------
 
 // Two seats (one seated, one gone with money 0), then five seat blocks that would be valid
-// seats 3 to 7: only the count decides whether they are read.
+// seats 3 to 7: only the count decides whether they are read. The player's money is at offset
+// 0 and the chips at 4; seat 1's money at 14 and its debt at 18; seat 2's at 26 and 30.
 QByteArray damageBase() {
     return hex("d4620000 0300 0500 0200 0200"
-               "0700 39300000 b0360000 ffff"
+               "0700 0c300000 b0360000 ffff"
                "1300 00000000 606d0000 0000"
                "0100 10270000 00000000 ffff"
                "0200 10270000 00000000 ffff"
@@ -151,6 +164,32 @@ const std::vector<DamageCase> DamageCases = {
     {"seat's debt negative", {{18, "ffffffff"}}},
     {"seated gambler with no money", {{14, "00000000"}}},
     {"seated gambler with negative money", {{14, "00000080"}}},
+
+    // Only values that play can reach; each bound, then the value just past it.
+    {"player's money $99,999,900 in chips, the most below the bank limit (control)",
+     {{0, "9ce0f505"}, {4, "0900 0900 0f27"}},
+     -1,
+     true},
+    {"player's money at the bank limit of $100,000,000", {{0, "00e1f505"}, {4, "0000 0000 1027"}}},
+    {"player's money above the bank limit", {{0, "64e1f505"}, {4, "0100 0000 1027"}}},
+    {"seated gambler with $100 (control)", {{14, "64000000"}}, -1, true},
+    {"seated gambler at the money ceiling 2147483600 (control)", {{14, "d0ffff7f"}}, -1, true},
+    {"gone gambler at the money ceiling (control)", {{26, "d0ffff7f"}}, -1, true},
+    {"seated gambler's money a dollar past a hundred", {{14, "0d300000"}}},
+    {"seated gambler's money of $50, which would stake $100", {{14, "32000000"}}},
+    {"gone gambler's money not a multiple of 100", {{26, "01000000"}}},
+    {"seated gambler's money a dollar past the ceiling", {{14, "d1ffff7f"}}},
+    {"seated gambler's money the largest 32-bit value", {{14, "ffffff7f"}}},
+    {"gone gambler's money past the ceiling", {{26, "ffffff7f"}}},
+    {"debt at the limit of 280000000 (control)", {{18, "0076b010"}}, -1, true},
+    {"gone gambler's debt at the limit (control)", {{30, "0076b010"}}, -1, true},
+    {"debt a dollar over one loan", {{18, "b1360000"}}},
+    {"debt of half a loan", {{18, "581b0000"}}},
+    {"debt a dollar past the limit", {{18, "0176b010"}}},
+    {"debt one loan past the limit", {{18, "b0acb010"}}},
+    {"gone gambler's debt one loan past the limit", {{30, "b0acb010"}}},
+    {"debt the most whole loans 32 bits hold", {{18, "50daff7f"}}},
+    {"debt the largest 32-bit value", {{18, "ffffff7f"}}},
 };
 
 TEST(SaveValidation, rejectsDamagedAndForeignFiles) {
@@ -231,11 +270,12 @@ TEST_F(SaveRoundTrip, keepsSeatsDebtsChipsAndGoneGamblersThroughTheFile) {
 }
 
 TEST_F(SaveRoundTrip, restoresTheExactChipCountsAndCash) {
-    const SaveData save{363713700, {32767, 32767, 32767}, {}};
+    // The largest counts with which the game goes on: $99,999,900.
+    const SaveData save{99999900, {32759, 32764, 6396}, {}};
     ASSERT_TRUE(decodeSave(encodeSave(save)));
     applySave(game, *decodeSave(encodeSave(save)));
     EXPECT_EQ(game.SavedChips, save.chips);
-    EXPECT_EQ(game.Players[0].Money, 363713700);
+    EXPECT_EQ(game.Players[0].Money, 99999900);
     EXPECT_EQ(game.HowPeople, 0);
 }
 
