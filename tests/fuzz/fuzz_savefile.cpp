@@ -1,14 +1,18 @@
 // libFuzzer target for the save decoder: any bytes, from a damaged disk or a hostile hand, must be
-// either refused or turned into a save the game can load without reaching outside its tables.
+// either refused or turned into a save the game can load without reaching outside its tables,
+// and play a round from without any sum passing 32 bits.
+#include "gamblers/loans.h"
 #include "game/mdldicora.h"
 #include "game/roster.h"
 #include "game/savefile.h"
 #include "platform/randomsource.h"
+#include "table/settlement.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -45,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value += static_cast<std::int64_t>(save->chips[i]) * Wallet::Denomination[i];
     }
     require(save->money > 0 && value == save->money, "the player's money is the chips' value");
+    require(save->money < mdlDicora::BankLimit, "the player has not broken the bank");
 
     bool taken[mdlDicora::RosterSize] = {};
     for (const SaveSeat& seat : save->seats) {
@@ -55,7 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(seat.active == -1 || seat.active == 0, "Active is -1 or 0");
         require(seat.money >= 0 && seat.debt >= 0, "money and debt are not negative");
         require(seat.active == 0 || seat.money > 0, "a seated gambler has money");
+        require(seat.money % 100 == 0 && seat.money <= MoneyCeiling,
+                "a gambler's money is whole hundreds up to the ceiling");
+        require(seat.debt % loans::LoanOwed == 0 && seat.debt <= loans::DebtLimit,
+                "a debt is whole loans up to the limit");
     }
+
+    // The widest round this save allows: every seated gambler repays, then the player wins a
+    // full hand on a triple; and another loan to any gambler. None of it may pass 32 bits.
+    constexpr std::int64_t Max = std::numeric_limits<std::int32_t>::max();
+    std::int64_t player = save->money;
+    for (const SaveSeat& seat : save->seats) {
+        if (seat.active == -1)
+            player += seat.debt;
+        require(seat.debt + std::int64_t{loans::LoanOwed} <= Max, "another loan fits 32 bits");
+    }
+    require(player + 100 * std::int64_t{Wallet::HandLimit} <= Max,
+            "the player's repayments and payout fit 32 bits");
 
     // Loading it seats every gambler from the roster and leaves the player's seat bare.
     static Game fixture;

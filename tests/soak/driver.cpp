@@ -30,6 +30,8 @@ QtMessageHandler qtHandler = nullptr;
 
 constexpr std::int32_t BankLimit = 100000000;
 constexpr std::int32_t LoanOwed = 14000;
+constexpr std::int32_t MoneyCeiling = 2147483600;
+constexpr std::int32_t DebtLimit = 20000 * LoanOwed;
 
 QString seatName(int seat) {
     return seat == 0 ? QStringLiteral("player") : QStringLiteral("seat %1").arg(seat);
@@ -263,9 +265,9 @@ QStringList anytimeProblems(const frmDicora& t) {
     const int count = std::clamp<int>(game.HowPeople, 0, 6);
     for (int seat = 0; seat <= count; ++seat) {
         const Gambler& g = game.Players[seat];
-        if (g.Money < 0)
+        if (g.Money < 0 || g.Money % 100 != 0 || g.Money > MoneyCeiling)
             problems << QStringLiteral("%1 has Money %2").arg(seatName(seat)).arg(g.Money);
-        if (g.Debt < 0 || g.Debt % LoanOwed != 0)
+        if (g.Debt < 0 || g.Debt % LoanOwed != 0 || g.Debt > DebtLimit)
             problems << QStringLiteral("%1 has Debt %2").arg(seatName(seat)).arg(g.Debt);
         if (t.Stake[seat] < 0 || t.Stake[seat] > Wallet::HandLimit || t.Stake[seat] % 100 != 0)
             problems

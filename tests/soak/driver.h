@@ -94,7 +94,8 @@ const char* phaseName(Phase phase);
 QStringList buttonProblems(const frmDicora& t, Phase phase);
 
 // What must hold at any moment the event loop is free: the wallet is worth the player's money,
-// nothing is negative, every debt is a multiple of 14000, the hand is within its limit and
+// nothing is negative, all money is whole hundreds up to the ceiling of 2,147,483,600, every
+// debt is whole loans of 14000 up to the limit of 280,000,000, the hand is within its limit and
 // shows as the chip cursor.
 QStringList anytimeProblems(const frmDicora& t);
 

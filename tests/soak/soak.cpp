@@ -24,7 +24,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 using namespace soak;
@@ -34,6 +33,9 @@ namespace {
 constexpr std::int32_t BankLimit = 100000000;
 constexpr std::int32_t Loan = 10000;
 constexpr std::int32_t LoanOwed = 14000;
+// A seat's money stops at the largest whole hundred of 32 bits; a debt at 20,000 loans.
+constexpr std::int32_t MoneyCeiling = 2147483600;
+constexpr std::int32_t DebtLimit = 20000 * LoanOwed;
 constexpr int Seats = 6;
 const QChar CR(13);
 
@@ -70,8 +72,7 @@ std::int32_t payout(const QString& code, std::int32_t stake, const DiceRoll& dic
 
 std::int32_t addHeld(std::int32_t money, std::int32_t amount) {
     const std::int64_t total = static_cast<std::int64_t>(money) + amount;
-    return static_cast<std::int32_t>(
-        std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::min<std::int64_t>(total, MoneyCeiling));
 }
 
 bool validCode(const QString& code) {
@@ -769,11 +770,12 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
             break;
         bool leaves = true;
         if (e->text == request) {
-            if (character.LoanRange <= 15 || player <= Loan)
-                problems << QStringLiteral(
-                                "%1 (LoanRange %2) asked for a loan from a player with %3")
+            if (character.LoanRange <= 15 || player <= Loan || debt[seat] > DebtLimit - LoanOwed)
+                problems << QStringLiteral("%1 (LoanRange %2, Debt %3) asked for a loan from a "
+                                           "player with %4")
                                 .arg(character.Name)
                                 .arg(character.LoanRange)
+                                .arg(debt[seat])
                                 .arg(player);
             const Event* question = take(Event::Box, QStringLiteral("the loan question"));
             if (question == nullptr)
