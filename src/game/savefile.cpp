@@ -35,7 +35,7 @@ bool validSeat(const SaveSeat& seat) {
         return false;
     if (seat.active != True && seat.active != False)
         return false;
-    // Money that play cannot reach would let a gambler stake below zero or past 32 bits.
+    // Money that is not whole hundreds lets a stake of 100 take a gambler below zero.
     if (seat.money < 0 || seat.money > MoneyCeiling || seat.money % 100 != 0)
         return false;
     // A debt that is not whole loans would part the player's money from the chips at its
