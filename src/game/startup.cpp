@@ -52,7 +52,9 @@ QCoro::Task<> Main(mdlDicora& game, const QString& programDir) {
     // not offered and is left in place; the first round of the new game writes over it.
     const std::optional<SaveData> save = readSaveFile(QDir(game.SaveDir).filePath(SaveFileName));
     if (save) {
-        const auto answer = co_await awaitbox::yesNo(nullptr, QStringLiteral("載入進度嗎？"));
+        // Only Yes or No answers: a reflex Escape must not start a game that writes over this.
+        const auto answer = co_await awaitbox::yesNo(nullptr, QStringLiteral("載入進度嗎？"),
+                                                     awaitbox::Escape::Ignored);
         if (answer == QMessageBox::Yes) {
             game.Resumed = True;
             applySave(game, *save);

@@ -2,6 +2,8 @@
 
 #include "platform/gametext.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <coroutine>
 
 namespace {
@@ -37,10 +39,30 @@ private:
     int result_ = QMessageBox::NoButton;
 };
 
+// A box that only its buttons answer. QMessageBox makes one of its buttons the escape button
+// by itself (No, for Yes and No) and answers Escape and a close request with it; here neither
+// does anything.
+class ButtonsOnlyBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
 QCoro::Task<QMessageBox::StandardButton> show(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton defaultButton) {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent);
+                                              QMessageBox::StandardButton defaultButton,
+                                              awaitbox::Escape escape) {
+    QMessageBox* box =
+        escape == awaitbox::Escape::Ignored
+            ? new ButtonsOnlyBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent)
+            : new QMessageBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent);
     box->setProperty("gameText", text); // the text as the game wrote it, before display
     box->setDefaultButton(defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
@@ -56,11 +78,12 @@ QCoro::Task<QMessageBox::StandardButton> show(QWidget* parent, const QString& te
 namespace awaitbox {
 
 QCoro::Task<QMessageBox::StandardButton> ok(QWidget* parent, const QString& text) {
-    return show(parent, text, QMessageBox::Ok, QMessageBox::Ok);
+    return show(parent, text, QMessageBox::Ok, QMessageBox::Ok, Escape::Answers);
 }
 
-QCoro::Task<QMessageBox::StandardButton> yesNo(QWidget* parent, const QString& text) {
-    return show(parent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+QCoro::Task<QMessageBox::StandardButton> yesNo(QWidget* parent, const QString& text,
+                                               Escape escape) {
+    return show(parent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, escape);
 }
 
 } // namespace awaitbox

@@ -11,8 +11,13 @@ class QWidget;
 // the moment of the answer, before any later input is handled.
 namespace awaitbox {
 
+// What Escape and a close request on a box do: answer it as No (OK for an OK box), or nothing
+// at all, so that only a press of one of its buttons answers it.
+enum class Escape { Answers, Ignored };
+
 QCoro::Task<QMessageBox::StandardButton> ok(QWidget* parent, const QString& text);
 // Yes and No, Yes the default.
-QCoro::Task<QMessageBox::StandardButton> yesNo(QWidget* parent, const QString& text);
+QCoro::Task<QMessageBox::StandardButton> yesNo(QWidget* parent, const QString& text,
+                                               Escape escape = Escape::Answers);
 
 } // namespace awaitbox

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <qcoro/qcorotask.h>
 
 namespace {
@@ -60,6 +61,7 @@ private slots:
     void theLoanIsPaidInChips_data();
     void theLoanIsPaidInChips();
     void aSecondLoanAddsToTheDebt();
+    void aRefusedLoanChangesNothing_data();
     void aRefusedLoanChangesNothing();
     void closingTheTableDuringTheQuestionLendsNothing();
     void onlyAGamblerWithADrawOfFifteenAsksARichPlayer_data();
@@ -132,7 +134,16 @@ void tst_loans::aSecondLoanAddsToTheDebt() {
     QCOMPARE(t.game.Players[0].Money, 20000);
 }
 
+void tst_loans::aRefusedLoanChangesNothing_data() {
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("No") << QStringLiteral("No");
+    // Any answer but Yes is a no: Escape and a close request answer the question as No does.
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("close request") << QStringLiteral("close request");
+}
+
 void tst_loans::aRefusedLoanChangesNothing() {
+    QFETCH(QString, refusal);
     TableFixture fx(1);
     frmDicora& t = fx.t();
     giveThePlayer(t, {20, 8, 1});
@@ -141,9 +152,20 @@ void tst_loans::aRefusedLoanChangesNothing() {
     t.game.Players[1].Debt = 14000;
     QCoro::Task<std::int16_t> asking = t.CanYouLendMoney(1);
     pressOn(t.lblMsg);
-    QCOMPARE(answerBox(QMessageBox::No), AskText);
+    if (refusal == QStringLiteral("No")) {
+        QCOMPARE(answerBox(QMessageBox::No), AskText);
+    } else {
+        QMessageBox* box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->property("gameText").toString(), AskText);
+        if (refusal == QStringLiteral("Escape"))
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        else
+            QVERIFY(requestClose(box));
+    }
     QVERIFY(waitUntil([&] { return asking.isReady(); }));
     QCOMPARE(QCoro::waitFor(asking), False);
+    QVERIFY(noBoxOpen());
     QCOMPARE(countsOf(t.wallet), (Counts{20, 8, 1}));
     QCOMPARE(t.game.Players[0].Money, 20000);
     QCOMPARE(t.game.Players[0].Winnings, 500);

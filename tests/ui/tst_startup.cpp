@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -35,6 +36,20 @@ const std::array<std::int16_t, 10> ExpectedCast{3, 7, 0, 19, 12, 5, 1, 18, 4, 9}
 
 // Two computer gamblers, the second gone and owing $28,000; the player holds 3, 5 and 2 chips.
 const SaveData TwoGamblers{25300, {3, 5, 2}, {{7, 12300, 14000, -1}, {19, 0, 28000, 0}}};
+
+// Counts the close requests that reach a window from the window system.
+class CloseRequests : public QObject {
+public:
+    explicit CloseRequests(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && event->spontaneous())
+            ++count;
+        return false;
+    }
+};
 
 bool writeRaw(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -157,6 +172,55 @@ private slots:
         QCOMPARE(answerBox(QMessageBox::No), QStringLiteral("載入進度嗎？"));
         verifyFreshStart();
         QCOMPARE(readAll(savePath()), before);
+    }
+
+    // A reflex Escape, or closing the box, must not start a fresh game whose first round writes
+    // over the save: the prompt stays until Yes or No is pressed.
+    void escapeAndACloseRequestLeaveThePromptOpen() {
+        QVERIFY(writeSaveFile(savePath(), encodeSave(TwoGamblers)));
+        const QByteArray before = readAll(savePath());
+        Main(game(), programDir());
+        const QPointer<QMessageBox> box = openBox();
+        QVERIFY(box);
+        CloseRequests closeRequests(box);
+        const auto stillAsking = [&] {
+            QTest::qWait(20);
+            return box && box->isVisible() && openBox(0) == box && !topLevel<frmSetting>() &&
+                   !topLevel<frmDicora>();
+        };
+
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        QVERIFY2(stillAsking(), "Escape");
+        QVERIFY(!requestClose(box));
+        QCOMPARE(closeRequests.count, 1);
+        QVERIFY2(stillAsking(), "the window system's close request");
+        QVERIFY(!box->close());
+        QVERIFY2(stillAsking(), "close()");
+        QCOMPARE(game().Resumed, 0);
+        QCOMPARE(readAll(savePath()), before);
+
+        QCOMPARE(answerBox(QMessageBox::Yes), QStringLiteral("載入進度嗎？"));
+        QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
+        QCOMPARE(game().Resumed, -1);
+        QCOMPARE(game().Players[0].Money, 25300);
+    }
+
+    void enterAnswersThePromptYes_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+    }
+
+    void enterAnswersThePromptYes() {
+        QFETCH(int, key);
+        QVERIFY(writeSaveFile(savePath(), encodeSave(TwoGamblers)));
+        Main(game(), programDir());
+        QMessageBox* box = openBox();
+        QVERIFY(box);
+        QTest::keyClick(box->windowHandle(), static_cast<Qt::Key>(key));
+        QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
+        QVERIFY(!topLevel<frmSetting>());
+        QCOMPARE(game().Resumed, -1);
     }
 
     void aDamagedSaveIsNotOffered_data() {

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 TableFixture::TableFixture(int howPeople, std::array<std::int16_t, 10> cast) {
     pace::setSpeedUp(50);
@@ -60,6 +61,11 @@ void pressOn(QWidget* widget, Qt::MouseButton button, QPoint at) {
 
 void clickOn(QWidget* widget, Qt::MouseButton button) {
     QTest::mouseClick(widget, button);
+}
+
+bool requestClose(QWidget* window) {
+    return QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle());
 }
 
 QMessageBox* openBox(int timeoutMs) {

@@ -37,6 +37,10 @@ struct TableFixture {
 void pressOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
 void clickOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
 
+// A request to close a window as the window system sends one (the title bar's close button,
+// Alt+F4); returns whether the window let itself be closed.
+bool requestClose(QWidget* window);
+
 // The open message box, if any (waits briefly for it to appear).
 QMessageBox* openBox(int timeoutMs = 2000);
 // Answers the open message box; returns its text, empty when none was open.
