@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "table/frmdicora.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +26,11 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
     hsbHowPeople->setPageStep(2);
     hsbHowPeople->setValue(3);
     hsbHowPeople->setAccessibleName(QStringLiteral("陪賭人數"));
+    // The keys move the bar as its arrows and track do: Left and Right one step, Page Up and
+    // Page Down two, Home and End to the ends. The tab order is the order the controls are made
+    // in: the bar, the label (which takes no focus), then 確定.
+    hsbHowPeople->setFocusPolicy(Qt::StrongFocus);
+    hsbHowPeople->installEventFilter(this);
 
     lblHowPeople = new QLabel(QStringLiteral("陪賭人數：3"), this);
     lblHowPeople->setGeometry(twips::rect(240, 480, 1455, 255));
@@ -40,10 +46,29 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
     cmdOK->setGeometry(twips::rect(1800, 480, 855, 255));
     cmdOK->setAccessibleName(QStringLiteral("確定"));
 
+    hsbHowPeople->setFocus();
+
     connect(hsbHowPeople, &QScrollBar::valueChanged, this, &frmSetting::hsbHowPeople_Change);
     connect(hsbHowPeople, &QScrollBar::sliderMoved, this, &frmSetting::hsbHowPeople_Scroll);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     Form_Load();
+}
+
+bool frmSetting::eventFilter(QObject* watched, QEvent* event) {
+    // A scroll bar's controls are inverted so that a vertical one scrolls the right way, which
+    // turns Left and Right around on a horizontal one; here they go the way of the arrows.
+    if (watched == hsbHowPeople && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+                hsbHowPeople->triggerAction(key->key() == Qt::Key_Left
+                                                ? QAbstractSlider::SliderSingleStepSub
+                                                : QAbstractSlider::SliderSingleStepAdd);
+                return true;
+            }
+        }
+    }
+    return GameWindow::eventFilter(watched, event);
 }
 
 void frmSetting::Form_Load() {

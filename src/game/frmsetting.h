@@ -23,6 +23,9 @@ public:
     // Seats the cast, opens the table and closes the dialog; returns the table.
     QWidget* cmdOK_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     mdlDicora& game_;
     bool confirmed_ = false;

@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 GameWindow::GameWindow(int clientWidthTwips, int clientHeightTwips, Qt::WindowFlags flags,
@@ -24,6 +26,25 @@ void GameWindow::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+bool GameWindow::usable(const QWidget* control) {
+    return control->isEnabled() && control->isVisibleTo(control->window());
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    // A push button outside a dialog box leaves Enter to its window; here it presses the button,
+    // once for each press of the key.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button && usable(button)) {
+            if (!event->isAutoRepeat())
+                button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void GameWindow::showEvent(QShowEvent* event) {

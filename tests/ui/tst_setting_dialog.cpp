@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -50,6 +51,12 @@ private slots:
     void theLabelFollowsEveryChange();
     void theLabelFollowsTheThumbWhileItIsDragged();
     void aCloseRequestIsIgnored();
+    void theKeysMoveTheScrollBarAsItsArrowsDo_data();
+    void theKeysMoveTheScrollBarAsItsArrowsDo();
+    void tabGoesFromTheScrollBarToOkAndBack();
+    void spaceOrEnterOnOkOpensTheTableOnce_data();
+    void spaceOrEnterOnOkOpensTheTableOnce();
+    void focusShowsOnlyOnceTheKeyboardHasMovedIt();
     void confirmingSeatsTheCastAndOpensTheTable_data();
     void confirmingSeatsTheCastAndOpensTheTable();
 };
@@ -122,6 +129,129 @@ void SettingDialogTest::aCloseRequestIsIgnored() {
     QVERIFY(!fx.dialog->close());
     QVERIFY(fx.dialog->isVisible());
     QVERIFY(fx.table() == nullptr);
+}
+
+namespace {
+
+// Keys as the player types them: to the window, which hands them to the focused control.
+void type(frmSetting& dialog, const QList<int>& keys) {
+    for (int key : keys) {
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(dialog.windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    }
+}
+
+int tablesOpen() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmDicora*>(w))
+            ++count;
+    return count;
+}
+
+} // namespace
+
+void SettingDialogTest::theKeysMoveTheScrollBarAsItsArrowsDo_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Right: one step") << QList<int>{Qt::Key_Right} << 4;
+    QTest::newRow("Left: one step") << QList<int>{Qt::Key_Left} << 2;
+    QTest::newRow("Right three times")
+        << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 6;
+    QTest::newRow("Right stops at six") << QList<int>(5, Qt::Key_Right) << 6;
+    QTest::newRow("Left stops at none") << QList<int>(5, Qt::Key_Left) << 0;
+    QTest::newRow("Home: none") << QList<int>{Qt::Key_Home} << 0;
+    QTest::newRow("End: six") << QList<int>{Qt::Key_End} << 6;
+    QTest::newRow("Up: as Left") << QList<int>{Qt::Key_Up} << 2;
+    QTest::newRow("Down: as Right") << QList<int>{Qt::Key_Down} << 4;
+    QTest::newRow("End, Left") << QList<int>{Qt::Key_End, Qt::Key_Left} << 5;
+    QTest::newRow("Home, Right") << QList<int>{Qt::Key_Home, Qt::Key_Right} << 1;
+    // As on the track: Page Up two steps left, Page Down two steps right.
+    QTest::newRow("Page Up") << QList<int>{Qt::Key_PageUp} << 1;
+    QTest::newRow("Page Down") << QList<int>{Qt::Key_PageDown} << 5;
+    QTest::newRow("Page Down twice stops at six")
+        << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << 6;
+}
+
+void SettingDialogTest::theKeysMoveTheScrollBarAsItsArrowsDo() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, expected);
+    DialogFixture fx;
+    frmSetting& d = *fx.dialog;
+    QCOMPARE(d.focusWidget(), d.hsbHowPeople);
+    type(d, keys);
+    QCOMPARE(d.hsbHowPeople->value(), expected);
+    QCOMPARE(fx.game.HowPeople, std::int16_t(expected));
+    QCOMPARE(d.lblHowPeople->text(), QStringLiteral("陪賭人數：%1").arg(expected));
+    QCOMPARE(tablesOpen(), 0);
+}
+
+void SettingDialogTest::tabGoesFromTheScrollBarToOkAndBack() {
+    DialogFixture fx;
+    frmSetting& d = *fx.dialog;
+    QCOMPARE(d.focusWidget(), d.hsbHowPeople);
+    type(d, {Qt::Key_Tab});
+    QCOMPARE(d.focusWidget(), d.cmdOK);
+    type(d, {Qt::Key_Tab});
+    QCOMPARE(d.focusWidget(), d.hsbHowPeople);
+    type(d, {Qt::Key_Backtab});
+    QCOMPARE(d.focusWidget(), d.cmdOK);
+    type(d, {Qt::Key_Backtab});
+    QCOMPARE(d.focusWidget(), d.hsbHowPeople);
+    QCOMPARE(fx.game.HowPeople, std::int16_t(3));
+    QCOMPARE(tablesOpen(), 0);
+}
+
+void SettingDialogTest::spaceOrEnterOnOkOpensTheTableOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void SettingDialogTest::spaceOrEnterOnOkOpensTheTableOnce() {
+    QFETCH(int, key);
+    DialogFixture fx;
+    frmSetting& d = *fx.dialog;
+    // Enter on the bar does nothing: only 確定 confirms.
+    type(d, {Qt::Key_Right, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space});
+    QCOMPARE(tablesOpen(), 0);
+    type(d, {Qt::Key_Tab});
+    QCOMPARE(d.focusWidget(), d.cmdOK);
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(d.windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(tablesOpen(), 1);
+    QCOMPARE(fx.game.HowPeople, std::int16_t(4));
+    QCOMPARE(fx.game.Players[4].Money, 10000);
+    QTest::qWait(1); // the dialog releases itself
+    QVERIFY(fx.dialog.isNull());
+    QCOMPARE(tablesOpen(), 1);
+}
+
+void SettingDialogTest::focusShowsOnlyOnceTheKeyboardHasMovedIt() {
+    // What the mouse player sees: the dialog as drawn with no focus anywhere.
+    QImage unfocused;
+    {
+        DialogFixture fx;
+        fx.dialog->hsbHowPeople->clearFocus();
+        QVERIFY(fx.dialog->focusWidget() == nullptr);
+        unfocused = fx.dialog->grab().toImage();
+    }
+    DialogFixture fx;
+    frmSetting& d = *fx.dialog;
+    QCOMPARE(d.focusWidget(), d.hsbHowPeople);
+    QCOMPARE(d.grab().toImage(), unfocused);
+    // The arrow keys move the bar and show no focus.
+    type(d, {Qt::Key_Right, Qt::Key_Left});
+    QCOMPARE(d.grab().toImage(), unfocused);
+    type(d, {Qt::Key_Tab});
+    QVERIFY(d.testAttribute(Qt::WA_KeyboardFocusChange));
+    const QRect ok = d.cmdOK->geometry();
+    QVERIFY(d.grab(ok).toImage() != unfocused.copy(ok));
+    const QRect bar = d.hsbHowPeople->geometry();
+    QCOMPARE(d.grab(bar).toImage(), unfocused.copy(bar));
 }
 
 void SettingDialogTest::confirmingSeatsTheCastAndOpensTheTable_data() {
