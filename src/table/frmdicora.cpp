@@ -78,7 +78,9 @@ void frmDicora::closeEvent(QCloseEvent* event) {
 }
 
 bool frmDicora::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress)
+    // The second press of a double click comes as a double click event: a press all the same,
+    // as on every other control.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         CloseTalk(); // cmdGameStart_MouseDown, cmdOpen_MouseDown, cmdAINow_MouseDown, ...
     return QWidget::eventFilter(watched, event);
 }

@@ -69,6 +69,7 @@ private slots:
     void aLostRoundKeepsTheChipsAndSaves();
     void theRollChangesTheFaces29TimesAndRevealsTheDrawnDice();
     void theWindowGrowsForTheTalkAndShrinksAfter();
+    void aDoubleClickOnADisabledButtonClosesTwoSpeechesInTurn();
     void losingEverythingEndsTheGameWithoutSaving();
     void breakingTheBankEndsTheGameWithoutSaving();
     void justUnderTheBankLimitTheGameGoesOn();
@@ -230,6 +231,31 @@ void RoundTest::theWindowGrowsForTheTalkAndShrinksAfter() {
     QCOMPARE(heights.first(), frmDicora::FullHeight);
     QCOMPARE(heights.last(), frmDicora::TableOnlyHeight);
     QCOMPARE(t.clientHeight(), frmDicora::TableOnlyHeight);
+}
+
+void RoundTest::aDoubleClickOnADisabledButtonClosesTwoSpeechesInTurn() {
+    TableFixture fx(2);
+    frmDicora& t = fx.t();
+    startRound(fx);
+    bet(t, 100, t.lblBig);
+    QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
+    QSignalSpy closed(fx.table.get(), &frmDicora::talkClosed);
+    clickOn(t.cmdOpen);
+    QVERIFY(waitUntil([&] { return t.Speaking() == -1; }));
+    const QString first = t.lblMsg->caption();
+    QVERIFY(!t.cmdOpen->isEnabled());
+    // The first press closes the first gambler's speech; the round goes on to the second
+    // gambler's before the second press of the double click comes.
+    doubleClickOn(t.cmdOpen, Qt::LeftButton, [&] {
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(waitUntil([&] { return t.Speaking() == -1; }));
+        QVERIFY(t.lblMsg->caption() != first);
+    });
+    QCOMPARE(closed.count(), 2);
+    // With both speeches closed the round runs to its end without another press.
+    QVERIFY(waitUntil([&] { return finished.count() == 1; }));
+    QCOMPARE(closed.count(), 2);
+    checkPhase(t, Phase::BetweenRounds);
 }
 
 void RoundTest::losingEverythingEndsTheGameWithoutSaving() {

@@ -24,6 +24,8 @@ private slots:
     void closingEndsTheProgramAtOnceWithoutSaving();
     void aPressAlmostAnywhereClosesTheSpeechPanel();
     void aPressOnHelpLeavesTheSpeechPanelOpen();
+    void eachPressOfADoubleClickClosesASpeech_data();
+    void eachPressOfADoubleClickClosesASpeech();
     void withNoSpeechShownPressesChangeNothing();
     void everyControlHasAnAccessibleName();
     void theAreasUseAKaiFace();
@@ -265,6 +267,45 @@ void TableWindowTest::aPressOnHelpLeavesTheSpeechPanelOpen() {
     t.cmdHelp->setEnabled(false);
     QTest::mousePress(t.cmdHelp, Qt::LeftButton);
     QCOMPARE(t.Speaking(), std::int16_t(-1));
+}
+
+void TableWindowTest::eachPressOfADoubleClickClosesASpeech_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("button");
+    QTest::newRow("開骰, disabled") << QStringLiteral("開骰") << int(Qt::LeftButton);
+    QTest::newRow("各人身家, disabled, right button")
+        << QStringLiteral("各人身家") << int(Qt::RightButton);
+    QTest::newRow("開始, enabled, right button") << QStringLiteral("開始") << int(Qt::RightButton);
+    QTest::newRow("the state line") << QStringLiteral("狀態") << int(Qt::LeftButton);
+    QTest::newRow("a die, middle button") << QStringLiteral("骰子2") << int(Qt::MiddleButton);
+    QTest::newRow("the speech") << QStringLiteral("對話") << int(Qt::LeftButton);
+}
+
+void TableWindowTest::eachPressOfADoubleClickClosesASpeech() {
+    QFETCH(QString, control);
+    QFETCH(int, button);
+    TableFixture fx(2);
+    frmDicora& t = fx.t();
+    t.setClientHeight(frmDicora::FullHeight);
+    QWidget* target = nullptr;
+    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->accessibleName() == control)
+            target = w;
+    QVERIFY(target);
+    QSignalSpy closed(fx.table.get(), &frmDicora::talkClosed);
+    t.MsgScr(1, 0);
+    // As in a round: the first press closes one gambler's speech and the next one speaks
+    // before the second press comes.
+    doubleClickOn(target, static_cast<Qt::MouseButton>(button), [&] {
+        QCOMPARE(closed.count(), 1);
+        t.MsgScr(2, 4);
+    });
+    QCOMPARE(closed.count(), 2);
+    QCOMPARE(t.Speaking(), std::int16_t(0));
+    // Nothing else came of it.
+    QCOMPARE(t.lblState->caption(), QString());
+    QVERIFY(t.cmdGameStart->isEnabled());
+    QVERIFY(!openBox(50));
 }
 
 void TableWindowTest::withNoSpeechShownPressesChangeNothing() {

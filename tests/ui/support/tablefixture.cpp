@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -61,6 +62,30 @@ void pressOn(QWidget* widget, Qt::MouseButton button, QPoint at) {
 
 void clickOn(QWidget* widget, Qt::MouseButton button) {
     QTest::mouseClick(widget, button);
+}
+
+void doubleClickOn(QWidget* widget, Qt::MouseButton button, const std::function<void()>& between) {
+    QWidget* top = widget->window();
+    QWindow* window = top->windowHandle();
+    const QPointF inWindow = widget->mapTo(top, widget->rect().center());
+    const QPointF global = window->mapToGlobal(inWindow);
+    // The window system's clock, shared with Qt Test's presses: this pair lies far after the
+    // last of those and close together, so that it makes one double click.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::lastMouseTimestamp += 10 * interval;
+    const auto send = [&](QEvent::Type type) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+        qt_handleMouseEvent(window, inWindow, global, held, button, type, Qt::NoModifier,
+                            ++QTest::lastMouseTimestamp);
+    };
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    if (between)
+        between();
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    QTest::lastMouseTimestamp += 10 * interval;
+    QCoreApplication::processEvents();
 }
 
 bool requestClose(QWidget* window) {

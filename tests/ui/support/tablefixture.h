@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPoint>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -36,6 +37,11 @@ struct TableFixture {
 // Presses a mouse button on a widget (at its centre unless a point is given).
 void pressOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
 void clickOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+// A double click on a widget's centre through the window, as the window system delivers one:
+// the second press comes as a double click event. `between` runs after the first click, as
+// the game goes on before the player's finger comes down again.
+void doubleClickOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,
+                   const std::function<void()>& between = {});
 
 // A request to close a window as the window system sends one (the title bar's close button,
 // Alt+F4); returns whether the window let itself be closed.
