@@ -9,9 +9,31 @@
 #include <QPushButton>
 #include <QScreen>
 
+// Sits in front of every control of a game window and drops the keys that reach one the
+// player cannot use, before the control sees them.
+class GameWindow::KeyGuard final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+            type != QEvent::ShortcutOverride)
+            return false;
+        if (usable(static_cast<QWidget*>(watched)))
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (type == QEvent::KeyPress && (key == Qt::Key_Tab || key == Qt::Key_Backtab))
+            return false;
+        return true;
+    }
+};
+
 GameWindow::GameWindow(int clientWidthTwips, int clientHeightTwips, Qt::WindowFlags flags,
                        QWidget* parent)
     : QWidget(parent) {
+    keyGuard_ = new KeyGuard(this);
     setWindowFlags(flags);
     setFont(fonts::ming(9));
     QPalette pal = palette();
@@ -28,8 +50,33 @@ void GameWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+void GameWindow::childEvent(QChildEvent* event) {
+    // Every control, made now or later, is guarded from its first event on; and again once it
+    // is polished, before it is first shown, which puts the guard in front of the filters the
+    // window's own code puts on its controls.
+    if ((event->added() || event->polished()) && event->child()->isWidgetType() &&
+        keyGuard_ != nullptr)
+        event->child()->installEventFilter(keyGuard_);
+    QWidget::childEvent(event);
+}
+
 bool GameWindow::usable(const QWidget* control) {
     return control->isEnabled() && control->isVisibleTo(control->window());
+}
+
+void GameWindow::keepFocusUsable() {
+    QWidget* focus = focusWidget();
+    if (focus == nullptr || focus == this || usable(focus))
+        return;
+    for (QWidget* next = focus->nextInFocusChain(); next != focus;
+         next = next->nextInFocusChain()) {
+        if (next != this && next->window() == this && (next->focusPolicy() & Qt::TabFocus) &&
+            usable(next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {

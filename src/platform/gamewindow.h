@@ -6,6 +6,9 @@
 // twips, centred on the screen when first shown. A window without a close button ignores
 // close requests until it lets itself be closed. Enter presses the push button that has the
 // focus, as it does in a dialog box.
+//
+// A control that is hidden or disabled never acts on a key: every key that reaches one is
+// dropped (Tab and Shift+Tab only move the focus on), for every control the window holds.
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -15,13 +18,21 @@ public:
     // A control the player can use: shown (as far as its window goes) and enabled.
     static bool usable(const QWidget* control);
 
+    // To be called after a step that hides or disables controls: a focus left on one that
+    // cannot be used moves to the next usable control in the tab order, or to the window
+    // itself. (Qt moves the focus off a control it hides only when another one can take it.)
+    void keepFocusUsable();
+
 protected:
     void setClosable(bool closable) { closable_ = closable; }
+    void childEvent(QChildEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    class KeyGuard;
+    KeyGuard* keyGuard_ = nullptr;
     bool closable_ = true;
     bool centred_ = false;
 };

@@ -53,6 +53,7 @@ int frmDicora::clientHeight() const {
 void frmDicora::cmdTurn() {
     for (QPushButton* button : {cmdHelp, cmdGameStart, cmdOpen, cmdAINow, cmdAIMoney})
         button->setVisible(button->isHidden());
+    keepFocusUsable();
 }
 
 void frmDicora::setMousePointer(std::int16_t setting) {

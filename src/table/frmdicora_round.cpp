@@ -47,6 +47,7 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
     }
     for (QPushButton* button : {cmdOpen, cmdAINow, cmdAIMoney, cmdHelp})
         button->setEnabled(false);
+    keepFocusUsable();
 
     RollDone = False;
     tmrShowRnd->start();

@@ -2,6 +2,7 @@
 #include "support/tablefixture.h"
 
 #include "game/savefile.h"
+#include "help/frmhelp.h"
 #include "platform/vbwidgets.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -70,6 +72,8 @@ private slots:
     void theRollChangesTheFaces29TimesAndRevealsTheDrawnDice();
     void theWindowGrowsForTheTalkAndShrinksAfter();
     void aDoubleClickOnADisabledButtonClosesTwoSpeechesInTurn();
+    void aKeyNeverPressesAButtonTheRoundHasHidden_data();
+    void aKeyNeverPressesAButtonTheRoundHasHidden();
     void losingEverythingEndsTheGameWithoutSaving();
     void breakingTheBankEndsTheGameWithoutSaving();
     void justUnderTheBankLimitTheGameGoesOn();
@@ -256,6 +260,41 @@ void RoundTest::aDoubleClickOnADisabledButtonClosesTwoSpeechesInTurn() {
     QVERIFY(waitUntil([&] { return finished.count() == 1; }));
     QCOMPARE(closed.count(), 2);
     checkPhase(t, Phase::BetweenRounds);
+}
+
+void RoundTest::aKeyNeverPressesAButtonTheRoundHasHidden_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void RoundTest::aKeyNeverPressesAButtonTheRoundHasHidden() {
+    QFETCH(int, key);
+    TableFixture fx(3);
+    frmDicora& t = fx.t();
+    QWindow* window = t.windowHandle();
+    for (int i = 0; i < 10 && t.focusWidget() != t.cmdHelp; ++i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QCOMPARE(t.focusWidget(), t.cmdHelp);
+    QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
+    pressOn(t.cmdGameStart);
+    // The first gambler's chip is in flight and the five buttons are hidden.
+    QCOMPARE(t.MoveDone, std::int16_t(0));
+    checkPhase(t, Phase::ComputersBetting);
+    const auto focusUsable = [&t] {
+        const QWidget* focus = t.focusWidget();
+        return focus == nullptr || focus == &t || GameWindow::usable(focus);
+    };
+    QVERIFY(focusUsable());
+    QTest::keyClick(window, static_cast<Qt::Key>(key));
+    QVERIFY(!topLevel<frmHelp>());
+    QVERIFY(t.isVisible());
+    QVERIFY(waitUntil([&] { return finished.count() == 1; }));
+    QVERIFY(!topLevel<frmHelp>());
+    checkPhase(t, Phase::PlayersBetting);
+    QVERIFY(focusUsable());
+    for (int seat = 1; seat <= 3; ++seat)
+        QVERIFY(t.Stake[seat] > 0);
 }
 
 void RoundTest::losingEverythingEndsTheGameWithoutSaving() {

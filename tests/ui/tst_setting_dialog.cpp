@@ -54,6 +54,7 @@ private slots:
     void theKeysMoveTheScrollBarAsItsArrowsDo_data();
     void theKeysMoveTheScrollBarAsItsArrowsDo();
     void tabGoesFromTheScrollBarToOkAndBack();
+    void aHiddenScrollBarTakesNoKey();
     void spaceOrEnterOnOkOpensTheTableOnce_data();
     void spaceOrEnterOnOkOpensTheTableOnce();
     void focusShowsOnlyOnceTheKeyboardHasMovedIt();
@@ -201,6 +202,17 @@ void SettingDialogTest::tabGoesFromTheScrollBarToOkAndBack() {
     QCOMPARE(d.focusWidget(), d.hsbHowPeople);
     QCOMPARE(fx.game.HowPeople, std::int16_t(3));
     QCOMPARE(tablesOpen(), 0);
+}
+
+void SettingDialogTest::aHiddenScrollBarTakesNoKey() {
+    // The dialog's own handling of Left and Right stands behind the window's guard.
+    DialogFixture fx;
+    QScrollBar* bar = fx.dialog->hsbHowPeople;
+    bar->hide();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_PageDown})
+        QTest::keyClick(bar, key);
+    QCOMPARE(bar->value(), 3);
+    QCOMPARE(fx.game.HowPeople, std::int16_t(3));
 }
 
 void SettingDialogTest::spaceOrEnterOnOkOpensTheTableOnce_data() {

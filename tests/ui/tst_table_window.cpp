@@ -1,5 +1,6 @@
 #include "support/tablefixture.h"
 
+#include "help/frmhelp.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
 
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 class TableWindowTest : public QObject {
     Q_OBJECT
@@ -21,6 +23,8 @@ private slots:
     void chipSpacingFollowsTheNumberOfGamblers();
     void aResumedTableShowsTheSavedChips();
     void cmdTurnFlipsTheFiveButtonsAndLeavesEnabledStates();
+    void aKeyThatReachesAHiddenOrDisabledButtonIsDropped();
+    void aFocusLeftOnAnUnusableButtonMovesOn();
     void closingEndsTheProgramAtOnceWithoutSaving();
     void aPressAlmostAnywhereClosesTheSpeechPanel();
     void aPressOnHelpLeavesTheSpeechPanelOpen();
@@ -196,6 +200,64 @@ void TableWindowTest::cmdTurnFlipsTheFiveButtonsAndLeavesEnabledStates() {
         QCOMPARE(b->isHidden(), b == t.cmdOpen);
     QVERIFY(t.cmdHelp->isEnabled());
     QVERIFY(!t.cmdOpen->isEnabled());
+}
+
+namespace {
+
+// The focus left on the hidden 說明, as Qt leaves it when no other control can take it: with
+// 說明 the only button enabled.
+bool strandTheFocusOnHiddenHelp(frmDicora& t) {
+    t.cmdHelp->show();
+    t.cmdHelp->setFocus();
+    t.cmdGameStart->setEnabled(false);
+    t.cmdHelp->hide();
+    return t.focusWidget() == t.cmdHelp;
+}
+
+} // namespace
+
+void TableWindowTest::aKeyThatReachesAHiddenOrDisabledButtonIsDropped() {
+    TableFixture fx;
+    frmDicora& t = fx.t();
+    QVERIFY(strandTheFocusOnHiddenHelp(t));
+    QSignalSpy helpPressed(t.cmdHelp, &QPushButton::pressed);
+    QSignalSpy openPressed(t.cmdOpen, &QPushButton::pressed);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        // As typed, and sent straight to the buttons.
+        QTest::keyClick(t.windowHandle(), key);
+        QTest::keyClick(t.cmdHelp, key);
+        QTest::keyClick(t.cmdOpen, key);
+    }
+    QCOMPARE(helpPressed.count(), 0);
+    QCOMPARE(openPressed.count(), 0);
+    QVERIFY(!topLevel<frmHelp>());
+    QVERIFY(t.isVisible());
+    // Tab still takes the focus on to a button that can be used.
+    t.cmdAIMoney->setEnabled(true);
+    QTest::keyClick(t.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(t.focusWidget(), t.cmdAIMoney);
+}
+
+void TableWindowTest::aFocusLeftOnAnUnusableButtonMovesOn() {
+    TableFixture fx;
+    frmDicora& t = fx.t();
+    QVERIFY(strandTheFocusOnHiddenHelp(t));
+    t.keepFocusUsable();
+    QCOMPARE(t.focusWidget(), &t);
+    // To the next button in the tab order that can be used.
+    QVERIFY(strandTheFocusOnHiddenHelp(t));
+    t.cmdAINow->setEnabled(true);
+    t.cmdAIMoney->setEnabled(true);
+    t.keepFocusUsable();
+    QCOMPARE(t.focusWidget(), t.cmdAINow);
+    // cmdTurn hides all five buttons: the focus goes to the window, and Tab finds the buttons
+    // once they are back.
+    t.cmdHelp->show();
+    t.cmdTurn();
+    QCOMPARE(t.focusWidget(), &t);
+    t.cmdTurn();
+    QTest::keyClick(t.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(t.focusWidget(), t.cmdHelp);
 }
 
 void TableWindowTest::closingEndsTheProgramAtOnceWithoutSaving() {
