@@ -103,6 +103,22 @@ QStringList wrapLines(const QString& text, const QFontMetrics& metrics, int widt
     return lines;
 }
 
+// Filled rather than stroked: a cosmetic pen is one device pixel wide, hair-thin at a device
+// pixel ratio of 2, while a filled logical pixel covers the same device pixels in both
+// neighbours where two areas overlap by one pixel, so their borders stay one line.
+void drawBorder(QPainter& painter, const QRect& rect) {
+    const int w = rect.width();
+    const int h = rect.height();
+    const QRect edges[4] = {
+        {rect.left(), rect.top(), w, 1},
+        {rect.left(), rect.bottom(), w, 1},
+        {rect.left(), rect.top() + 1, 1, h - 2},
+        {rect.right(), rect.top() + 1, 1, h - 2},
+    };
+    for (const QRect& edge : edges)
+        painter.fillRect(edge, BorderColor);
+}
+
 } // namespace
 
 void VbLabel::paintEvent(QPaintEvent*) {
@@ -126,8 +142,7 @@ void VbLabel::paintEvent(QPaintEvent*) {
     }
     if (border_) {
         painter.setClipping(false);
-        painter.setPen(QPen(Qt::black, 0));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawBorder(painter, rect());
     }
 }
 
@@ -181,8 +196,6 @@ void VbImage::paintEvent(QPaintEvent*) {
             painter.drawPixmap(QRectF(QPointF(0, 0), natural), picture_, picture_.rect());
         }
     }
-    if (border_) {
-        painter.setPen(QPen(Qt::black, 0));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (border_)
+        drawBorder(painter, rect());
 }

@@ -12,8 +12,13 @@ class QMouseEvent;
 // together add up (3 for left and right).
 int mouseButtonValue(const QMouseEvent* event);
 
+// The thin single-line border of labels and image boxes: the outermost logical pixel of each
+// edge, in a grey that shows on the black window, the white dice and the table's greens and
+// blues alike.
+inline const QColor BorderColor(160, 160, 160);
+
 // A label as the table uses it: a caption that may break lines with a lone carriage return, a
-// text tag, an optional background (none = transparent), a thin black border, and a press
+// text tag, an optional background (none = transparent), a thin border, and a press
 // that reports the button and the point in twips.
 class VbLabel : public QLabel {
     Q_OBJECT
