@@ -1,8 +1,11 @@
 #include "platform/pictures.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -64,9 +67,36 @@ QPixmap redChip() {
     return cached(ArtDir + QStringLiteral("chip_red.png"));
 }
 
-QCursor chipCursor() {
+QPixmap chipCursorPicture(qreal devicePixelRatio) {
+    // One picture a ratio: the window system keeps a cursor of its own for every picture.
+    static QHash<qreal, QPixmap> byRatio;
+    auto it = byRatio.find(devicePixelRatio);
+    if (it != byRatio.end())
+        return *it;
     const QPixmap chip = silverChip();
-    return QCursor(chip, chip.width() / 2, chip.height() / 2);
+    const QSizeF size = chip.deviceIndependentSize();
+    QPixmap picture(std::lround(size.width() * devicePixelRatio),
+                    std::lround(size.height() * devicePixelRatio));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    {
+        // Drawn as an image box draws the chips on the table, so that the two match pixel for
+        // pixel at every ratio.
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(QRectF(QPointF(0, 0), size), chip, chip.rect());
+    }
+    return *byRatio.insert(devicePixelRatio, picture);
+}
+
+QCursor chipCursor(qreal devicePixelRatio) {
+    const QPixmap picture = chipCursorPicture(devicePixelRatio);
+    // Qt takes a cursor's hot spot in logical pixels, except its X11 platform (xcb, as of 6.4),
+    // which hands it to the X server unconverted, in the picture's own pixels.
+    const bool inPicturePixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QSizeF hotSpot =
+        (inPicturePixels ? QSizeF(picture.size()) : picture.deviceIndependentSize()) / 2;
+    return QCursor(picture, static_cast<int>(hotSpot.width()), static_cast<int>(hotSpot.height()));
 }
 
 QIcon tableIcon() {

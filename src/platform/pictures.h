@@ -14,7 +14,12 @@ QPixmap portrait(const QString& name);
 
 QPixmap silverChip(); // the cursor while the hand holds chips, and a chip in flight
 QPixmap redChip();    // a chip lying on the table
-QCursor chipCursor();
+// The cursor while the hand holds chips, for a screen of the given device pixel ratio: the
+// silver chip scaled as the table scales its chips (nearest neighbour), so that it is as large
+// and as crisp as they are; its hot spot is the chip's centre.
+QCursor chipCursor(qreal devicePixelRatio);
+// The picture of that cursor: the chip at the ratio's own size in device pixels.
+QPixmap chipCursorPicture(qreal devicePixelRatio);
 QIcon tableIcon();
 QIcon settingIcon();
 

@@ -59,9 +59,21 @@ void frmDicora::cmdTurn() {
 void frmDicora::setMousePointer(std::int16_t setting) {
     mousePointer_ = setting;
     if (setting == ChipCursor)
-        setCursor(pictures::chipCursor());
+        setCursor(pictures::chipCursor(devicePixelRatio()));
     else
         unsetCursor();
+}
+
+bool frmDicora::event(QEvent* event) {
+    // On another screen, or when its scale changes, the chip cursor is drawn anew for it.
+    const bool newRatio = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                          || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        ;
+    if (newRatio && handHoldsChips())
+        setMousePointer(ChipCursor);
+    return GameWindow::event(event);
 }
 
 void frmDicora::Form_QueryUnload() {

@@ -149,6 +149,7 @@ protected:
     // The press handlers of the four round buttons: a press with any mouse button, even on a
     // disabled button, closes the speech panel.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

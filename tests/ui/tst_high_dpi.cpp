@@ -2,6 +2,7 @@
 // side, so that a window moved from one to another is drawn at the new ratio as on a desktop.
 #include "support/tablefixture.h"
 
+#include "platform/pictures.h"
 #include "platform/vbwidgets.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <utility>
 
 namespace {
+
+const QSize ChipSize(32, 32);
 
 QScreen* screenWithRatio(qreal ratio) {
     for (QScreen* screen : QGuiApplication::screens())
@@ -62,6 +65,9 @@ private slots:
     void theScreensHaveTheirRatios();
     void bordersAreOneLogicalPixelThatShowsOnEveryBackground_data();
     void bordersAreOneLogicalPixelThatShowsOnEveryBackground();
+    void theChipCursorIsTheTableChipAtTheScreensRatio_data();
+    void theChipCursorIsTheTableChipAtTheScreensRatio();
+    void theTablePicksTheChipCursorForTheScreenItIsOn();
 };
 
 void HighDpiTest::theScreensHaveTheirRatios() {
@@ -128,6 +134,61 @@ void HighDpiTest::bordersAreOneLogicalPixelThatShowsOnEveryBackground() {
     QCOMPARE(at(shot, shared - 1, y, ratio), QColor(0, 128, 0));
     QVERIFY(borderAt(shot, shared, y, ratio));
     QCOMPARE(at(shot, shared + 1, y, ratio), QColor(0, 128, 0));
+}
+
+void HighDpiTest::theChipCursorIsTheTableChipAtTheScreensRatio_data() {
+    bordersAreOneLogicalPixelThatShowsOnEveryBackground_data();
+}
+
+void HighDpiTest::theChipCursorIsTheTableChipAtTheScreensRatio() {
+    QFETCH(qreal, ratio);
+    const QCursor cursor = pictures::chipCursor(ratio);
+    const QPixmap picture = cursor.pixmap();
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.size(), ChipSize * ratio);
+    QCOMPARE(picture.deviceIndependentSize(), QSizeF(ChipSize));
+    // In logical pixels, as every platform but X11 takes it.
+    QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
+    // The same picture every time, so the window system makes one cursor of it.
+    QCOMPARE(pictures::chipCursor(ratio).pixmap().cacheKey(), picture.cacheKey());
+
+    // Pixel for pixel the silver chip as a flying chip draws itself on a screen of that ratio.
+    TableFixture fx(1);
+    frmDicora& t = fx.t();
+    QVERIFY(moveTo(t, ratio));
+    VbImage* chip = t.imgMoney[1];
+    chip->setPicture(pictures::silverChip());
+    chip->show();
+    QPixmap onTheTable(chip->size() * ratio);
+    onTheTable.setDevicePixelRatio(t.devicePixelRatio());
+    onTheTable.fill(Qt::transparent);
+    chip->render(&onTheTable, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(onTheTable.size(), picture.size());
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32),
+             onTheTable.toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+void HighDpiTest::theTablePicksTheChipCursorForTheScreenItIsOn() {
+    TableFixture fx;
+    frmDicora& t = fx.t();
+    QVERIFY(moveTo(t, 1));
+    t.setMousePointer(frmDicora::ChipCursor);
+    QCOMPARE(t.cursor().pixmap().size(), ChipSize);
+    for (qreal ratio : {2.0, 1.5, 1.0, 2.0}) {
+        QVERIFY(moveTo(t, ratio));
+        QCOMPARE(t.MousePointer(), frmDicora::ChipCursor);
+        QCOMPARE(t.cursor().pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(t.cursor().pixmap().size(), ChipSize * ratio);
+    }
+    // An empty hand keeps the arrow wherever the window goes, and a chip taken up on the
+    // 2x screen is drawn for it.
+    t.setMousePointer(frmDicora::ArrowCursor);
+    QVERIFY(moveTo(t, 1.5));
+    QCOMPARE(t.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(moveTo(t, 2));
+    QCOMPARE(t.cursor().shape(), Qt::ArrowCursor);
+    t.setMousePointer(frmDicora::ChipCursor);
+    QCOMPARE(t.cursor().pixmap().size(), ChipSize * 2);
 }
 
 int main(int argc, char* argv[]) {
