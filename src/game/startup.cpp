@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QProxyStyle>
+#include <QTranslator>
 
 namespace {
 
@@ -38,6 +40,15 @@ void setUpApplication(mdlDicora& game) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Message boxes and every control without a face of its own use the classic Ming face.
     QApplication::setFont(fonts::ming(9));
+    // The game speaks only Chinese, so its message boxes do too, whatever the desktop's
+    // language: Qt's own Traditional Chinese names the buttons 確定, 是(Y) and 否(N). Without
+    // the file (Debian's qt6-translations-l10n) they stay in English.
+    auto* qtTexts = new QTranslator(qApp);
+    if (qtTexts->load(QStringLiteral("qtbase_zh_TW"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
     game.endProgram = [] { QCoreApplication::exit(0); };
 }
 

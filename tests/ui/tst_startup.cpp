@@ -51,6 +51,12 @@ protected:
     }
 };
 
+// The caption of one of a box's buttons; empty when the box has no such button.
+QString captionOf(QMessageBox* box, QMessageBox::StandardButton button) {
+    QAbstractButton* b = box->button(button);
+    return b ? b->text() : QString();
+}
+
 bool writeRaw(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -280,6 +286,46 @@ private slots:
         QVERIFY(!QApplication::quitOnLastWindowClosed());
         QVERIFY(game().endProgram != nullptr);
         QCOMPARE(QApplication::font().families(), fonts::ming(9).families());
+    }
+
+    // Also last, for the same reason. The game speaks only Chinese: its boxes name their
+    // buttons in Chinese whatever the desktop's language.
+    void everyBoxNamesItsButtonsInChineseUnderTheCLocale() {
+        QLocale::setDefault(QLocale::c());
+        setUpApplication(game());
+        const QString yes = QString::fromUtf8("是(&Y)"); // shown as 是(Y), the Y underlined
+        const QString no = QString::fromUtf8("否(&N)");
+
+        QVERIFY(writeSaveFile(savePath(), encodeSave(TwoGamblers)));
+        Main(game(), programDir());
+        QMessageBox* prompt = openBox();
+        QVERIFY(prompt);
+        QCOMPARE(captionOf(prompt, QMessageBox::Yes), yes);
+        QCOMPARE(captionOf(prompt, QMessageBox::No), no);
+        QCOMPARE(answerBox(QMessageBox::Yes), QStringLiteral("載入進度嗎？"));
+        QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
+        frmDicora* table = topLevel<frmDicora>();
+
+        // A broke gambler asks for a loan.
+        game().Players[1].Money = 0;
+        QCoro::Task<std::int16_t> asking = table->CanYouLendMoney(1);
+        pressOn(table->lblState); // closes the speech panel: the question comes next
+        QMessageBox* loan = openBox();
+        QVERIFY(loan);
+        QCOMPARE(captionOf(loan, QMessageBox::Yes), yes);
+        QCOMPARE(captionOf(loan, QMessageBox::No), no);
+        QCOMPARE(answerBox(QMessageBox::No), QStringLiteral("借嗎？"));
+        QVERIFY(waitUntil([&] { return asking.isReady(); }));
+
+        // A second bet in one round is refused with an OK box.
+        table->cmdOpen->setEnabled(true);
+        table->imgMoney[0]->show();
+        pressOn(table->lblMoney[0]);
+        QMessageBox* refusal = openBox();
+        QVERIFY(refusal);
+        QCOMPARE(refusal->buttons().size(), 1);
+        QCOMPARE(captionOf(refusal, QMessageBox::Ok), QString::fromUtf8("確定"));
+        QCOMPARE(answerBox(), QStringLiteral("只可下一次注！"));
     }
 };
 
