@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
     mdlDicora game(random);
     QApplication app(argc, argv);
     setUpApplication(game);
-    Main(game, QCoreApplication::applicationDirPath());
+    Main(game, QCoreApplication::applicationDirPath(),
+         DICORA_SAVE_BESIDE_PROGRAM ? SavePlace::BesideProgramWhenWritable
+                                    : SavePlace::UserDataDirectory);
     return app.exec();
 }

@@ -145,9 +145,9 @@ void applySave(mdlDicora& game, const SaveData& save) {
         game.Players[i] = Gambler{};
 }
 
-QString saveDirectory(const QString& appDir) {
+QString saveDirectory(const QString& appDir, SavePlace place) {
     const QFileInfo dir(appDir);
-    if (dir.isDir() && dir.isWritable())
+    if (place == SavePlace::BesideProgramWhenWritable && dir.isDir() && dir.isWritable())
         return appDir;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

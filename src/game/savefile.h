@@ -1,6 +1,7 @@
 #pragma once
 
 #include "betting/wallet.h"
+#include "game/saveplace.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -55,9 +56,10 @@ SaveData captureSave(const mdlDicora& game, const Wallet& wallet);
 // copy of its roster entry with the saved money, debt and Active flag.
 void applySave(mdlDicora& game, const SaveData& save);
 
-// The directory that holds the save: appDir when a file can be written there, else the
-// per-user data directory of the game.
-QString saveDirectory(const QString& appDir);
+// The directory that holds the save: appDir when the place allows it and a file can be written
+// there, else the per-user data directory of the game.
+QString saveDirectory(const QString& appDir,
+                      SavePlace place = SavePlace::BesideProgramWhenWritable);
 
 // Writes atomically, creating the directory when needed: a failed or interrupted write leaves
 // the previous save whole. False on any failure.

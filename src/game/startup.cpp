@@ -52,12 +52,12 @@ void setUpApplication(mdlDicora& game) {
     game.endProgram = [] { QCoreApplication::exit(0); };
 }
 
-QCoro::Task<> Main(mdlDicora& game, const QString& programDir) {
+QCoro::Task<> Main(mdlDicora& game, const QString& programDir, SavePlace savePlace) {
     game.rnd.seedFromTimeOfDay();
     game.Characters = rosterCharacters();
     game.AppDir = withTrailingSeparator(programDir);
     game.Resumed = False;
-    game.SaveDir = saveDirectory(game.AppDir);
+    game.SaveDir = saveDirectory(game.AppDir, savePlace);
 
     // The save is looked for where the game writes it. A missing, damaged or foreign file is
     // not offered and is left in place; the first round of the new game writes over it.

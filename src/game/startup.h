@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/saveplace.h"
+
 #include <QString>
 #include <qcoro/qcorotask.h>
 
@@ -13,8 +15,10 @@ class frmDicora;
 void setUpApplication(mdlDicora& game);
 
 // Start-up: seeds the random source, fills the roster, offers a saved game for resuming, and
-// opens either the table (resumed) or the opponent-count dialog (fresh, with a new cast).
-QCoro::Task<> Main(mdlDicora& game, const QString& programDir);
+// opens either the table (resumed) or the opponent-count dialog (fresh, with a new cast). The
+// save is looked for, and later written, where savePlace puts it (saveDirectory).
+QCoro::Task<> Main(mdlDicora& game, const QString& programDir,
+                   SavePlace savePlace = SavePlace::BesideProgramWhenWritable);
 
 // Creates and shows the table window; it lives until the program ends.
 frmDicora* openTable(mdlDicora& game);

@@ -275,6 +275,22 @@ private slots:
         QCOMPARE(game().Resumed, -1);
     }
 
+    void anInstalledGameLooksForTheSaveOnlyInTheDataDirectory() {
+        // A save beside a writable program is not the installed game's: it is never offered.
+        QVERIFY(writeSaveFile(savePath(), encodeSave(SaveData{100, {1, 0, 0}, {}})));
+        const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString dataSave = QDir(dataDir).filePath(SaveFileName);
+        QVERIFY(writeSaveFile(dataSave, encodeSave(TwoGamblers)));
+
+        Main(game(), programDir(), SavePlace::UserDataDirectory);
+        const QString asked = answerBox(QMessageBox::Yes);
+        QFile::remove(dataSave);
+        QCOMPARE(asked, QStringLiteral("載入進度嗎？"));
+        QCOMPARE(game().SaveDir, dataDir);
+        QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
+        QCOMPARE(game().Players[0].Money, 25300);
+    }
+
     // Last: it gives the application the game's names and style for the rest of the program.
     void theApplicationIsSetUpAsTheGameRunsIt() {
         setUpApplication(game());

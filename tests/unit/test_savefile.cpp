@@ -465,4 +465,14 @@ TEST_F(SaveLocation, isTheUsersDataDirectoryOtherwise) {
     EXPECT_EQ(saveDirectory(file), dataDir);
 }
 
+TEST_F(SaveLocation, isAlwaysTheUsersDataDirectoryForAnInstalledGame) {
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString appDir = dir.path() + QStringLiteral("/");
+    EXPECT_EQ(saveDirectory(appDir, SavePlace::BesideProgramWhenWritable), appDir);
+    EXPECT_EQ(saveDirectory(appDir, SavePlace::UserDataDirectory), dataDir);
+    EXPECT_EQ(saveDirectory(QDir(dir.path()).filePath(QStringLiteral("missing/")),
+                            SavePlace::UserDataDirectory),
+              dataDir);
+}
+
 } // namespace
