@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: a plain Qt window of the table's size, built and linked as the game is. Reports
 // its first paint ("painted") and ends.
 #include "benchsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the two window programs of the benchmarks share, so that the game and the bare window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the benchmark programs beside it as separate processes and prints one table: start-up to
 // the first painted table against a bare Qt window, CPU while the game waits, the length of
 // chip flights and rolls, peak memory of a round against the bare window, and the speed of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game started as the player starts it, with a save in the given directory, and played from
 // inside the process through its windows: presses go to the window as the window system
 // delivers them, message boxes are answered and speeches closed once they have been painted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Throughput of the rules library, no widgets: settlements and computer betting choices a
 // second, each the median of several timed batches. Prints "settle N" and "choose N".
 #include "benchclock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dropping the hand on the table: the player's one bet of the round.
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"

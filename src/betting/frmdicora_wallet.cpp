@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chip wallet: a left press takes a chip into the hand, a right press puts the hand back
 // as chips of the pressed denomination.
 #include "game/mdldicora.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Computer betting and the flight of a computer gambler's chip.
 #include "gamblers/complay.h"
 #include "game/mdldicora.h"

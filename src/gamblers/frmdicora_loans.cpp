@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loans between the player and the computer gamblers: a broke gambler borrows $10,000 and
 // owes $14,000, repaid whole once its money is more than its debt.
 #include "gamblers/loans.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The speech row: a gambler's line with its portrait, dismissed by a press on the window.
 #include "game/mdldicora.h"
 #include "platform/pictures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening the help window from the table.
 #include "help/frmhelp.h"
 #include "table/frmdicora.h"

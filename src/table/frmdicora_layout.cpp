@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table window's controls, laid out in twips as the window's control table gives them.
 #include "platform/fonts.h"
 #include "platform/pace.h"

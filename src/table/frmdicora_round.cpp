@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A round: "開始" draws the hidden dice and lets the computer gamblers bet; "開骰" throws,
 // settles, lets the gamblers talk, repay and borrow, and saves.
 #include "game/mdldicora.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settling a seat's bet against the dice, and paying the player's winnings into the wallet.
 #include "game/mdldicora.h"
 #include "platform/vbwidgets.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the save decoder: any bytes, from a damaged disk or a hostile hand, must be
 // either refused or turned into a save the game can load without reaching outside its tables,
 // and play a round from without any sum passing 32 bits.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The 骰局 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the game into a scratch prefix and checks the tree: exactly the program, the desktop
 # entry, the metainfo and the icons, each valid; then starts the installed game on a virtual
 # X display as a user who cannot write the program's folder, plays a round with the mouse and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the soak and the monkey share: a seeded random source for the game, presses through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey: presses every mouse button at random points of whatever window is open (the
 // table, the game's message boxes, the help window, the opponent-count dialog), mostly on
 // controls, in every phase of a round, and checks after every press that the buttons follow

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soak: plays many rounds with six computer gamblers through the real windows at zero pace,
 // as a scripted player would, and checks the game after every press and every round against
 // the rules: the wallet, the bets, the payouts, the talk, repayments and loans, the end of a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rounds played from the widest save the reader accepts: the player just below the bank limit
 // in chips that fill 16 bits, gamblers at the money ceiling owing the debt limit. Every sum of
 // such a round must stay inside 32 bits; scripts/sanitize runs this program under

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer gamblers at the table: their bets, the flight of their chips, the listings, and
 // a whole round with six of them.
 #include "support/tablefixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table on screens of device pixel ratio 1, 1.5 and 2: three offscreen screens side by
 // side, so that a window moved from one to another is drawn at the new ratio as on a desktop.
 #include "support/tablefixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loans at the table: a broke gambler asks for $10,000 or leaves, the player pays in chips,
 // and a gambler repays its whole debt once its money is more than it owes.
 #include "support/tablefixture.h"

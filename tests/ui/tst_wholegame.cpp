@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games through the real windows, as a player plays them: the start through Main and the
 // opponent dialog, rounds against 0 to 6 computer gamblers, help in the middle of a bet, loans,
 // a repayment, a game saved and resumed, and the two ends of a game. What the player should see

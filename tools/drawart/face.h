@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building blocks for head-and-shoulders portraits on a 90 x 90 grid:
 // head shape, ears, eyes, brows, nose, mouth, neck, torso, hair strands,
 // hands. Each part works in pencil or, for colour pictures, in ink and paint.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // drawart: draws the game's pictures (player portraits, chips, window icons)
 // and writes them into the given folder. Output is deterministic.
 //

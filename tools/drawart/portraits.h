@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The twenty player portraits (90 x 90, head and shoulders).
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing primitives shared by all pictures: a deterministic random source,
 // smooth-curve path builders and a Sketch canvas that imitates pencil
 // (jittered, semi-transparent graphite strokes and hatching) or, for the

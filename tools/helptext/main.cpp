@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the help text resource: reads the UTF-8 source and writes the Big5 bytes the program
 // carries. Fails, and writes nothing, when the text cannot be encoded or has the wrong length.
 #include "help/helptext.h"
