@@ -1,0 +1,98 @@
+# SPDX-FileCopyrightText: The 骰局 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# shellcheck shell=bash
+# Plays the installed game on a virtual X display, for the install checks; sourced by them.
+# The caller defines fail() and sets $scratch, a folder that the game's log goes into.
+: "${scratch:?set by the install check}"
+
+xvfb=
+game=
+
+# Starts Xvfb on a free display of its own and exports DISPLAY.
+start_xvfb() {
+    local number
+    for _ in $(seq 20); do
+        number=$((90 + RANDOM % 9))$((RANDOM % 10))
+        [ -e "/tmp/.X$number-lock" ] || break
+    done
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    export DISPLAY=:$number
+    for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
+    fail "Xvfb did not start on $DISPLAY"
+}
+
+# Starts the game away from the source and build trees with a home of its own and a clean
+# environment: start_game <home> <PATH> <command...>; the command may start with a setpriv.
+start_game() {
+    local home=$1 path=$2
+    shift 2
+    (cd / && exec env -i DISPLAY="$DISPLAY" HOME="$home" PATH="$path" LANG=C.UTF-8 \
+        "$@" >"$scratch/game.log" 2>&1) &
+    game=$!
+}
+
+stop_game() {
+    if [ -n "$game" ]; then
+        kill "$game" 2>/dev/null || true
+        wait "$game" 2>/dev/null || true
+        game=
+    fi
+}
+
+stop_xvfb() {
+    stop_game
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
+    fi
+}
+
+# The id of the first visible window whose name matches, waiting up to ten seconds for it.
+window_of() {
+    local found=
+    for _ in $(seq 200); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$found" ] &&
+            break
+        sleep 0.05
+    done
+    [ -n "$found" ] || fail "no window named $1 (log: $(cat "$scratch/game.log"))"
+    sleep 0.5 # mapped; let it settle before the first press
+    echo "$found"
+}
+
+# Presses the left button at a point of a window, in pixels of its client area.
+press() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.3
+}
+
+# A fresh game's first round with the mouse: no computer gambler, $1000 on 大, and the throw;
+# then waits for the save the round ends with. play_round <save file>
+play_round() {
+    local save=$1 setting table
+    # Three presses on the scroll bar's left arrow bring the count from three to none, so the
+    # round has no chips in flight and no speeches to wait for.
+    setting=$(window_of '請於800X600')
+    for _ in 1 2 3; do press "$setting" 24 16; done
+    press "$setting" 148 40 # 確定
+    table=$(window_of '^骰局 V')
+    press "$table" 356 100 # 開始
+    press "$table" 388 264 # a $1000 chip into the hand
+    press "$table" 112 80  # onto 大
+    press "$table" 420 100 # 開骰: the dice roll for six seconds, then the round is saved
+    for _ in $(seq 300); do
+        [ -f "$save" ] && break
+        sleep 0.1
+    done
+    [ -f "$save" ] || fail "no save in $save after a round (log: $(cat "$scratch/game.log"))"
+    # The save of a table without gamblers is 12 bytes; the player had $10000 and won or lost
+    # the $1000 bet on 大.
+    [ "$(stat -c %s "$save")" -eq 12 ] || fail "the save $save is not 12 bytes"
+    local money
+    money=$(od -An -td4 -N4 "$save" | tr -d ' ')
+    [ "$money" = 9000 ] || [ "$money" = 11000 ] ||
+        fail "the save holds \$$money, not \$9000 or \$11000"
+}
