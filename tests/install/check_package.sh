@@ -10,8 +10,9 @@
 # checks that root playing it reads the save from the data directory too, never beside the
 # program; then purges the package and checks that none of its files is left.
 #   check_package.sh <source dir>
-# Runs as root, through sudo without a password when started by another user. The machine is left as it was found: the package is
-# purged, also when a step fails, and so is every package that installing it brought in.
+# Runs as root, through sudo without a password when started by another user. The machine is
+# left as it was found: the package is purged, also when a step fails or the test is stopped,
+# and so is every package that installing it brought in.
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 id=io.github.dicora.dicora
@@ -72,6 +73,7 @@ cleanup() {
     exit "$status"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
 
 # Build and lintian.
 "$source_dir/scripts/package" >"$scratch/package.log" 2>&1 ||
