@@ -36,7 +36,7 @@ void frmDicora::imgMoney_MouseDown(int index, int, QPointF pos) {
     if (!handHoldsChips())
         return;
     const VbImage* chip = imgMoney[index];
-    const QString code = chip->tag;
+    const QString code = betCode(index);
     const VbLabel* area = areaOf(code);
     if (area == nullptr)
         return;

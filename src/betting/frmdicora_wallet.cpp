@@ -17,9 +17,9 @@ constexpr int RightButton = 2;
 
 QCoro::Task<> frmDicora::lblMoney_MouseDown(int index, int button) {
     CloseTalk();
-    if (!cmdOpen->isEnabled())
+    if (!bettingOpen())
         co_return;
-    if (!imgMoney[0]->isHidden()) {
+    if (playerHasBet()) {
         co_await awaitbox::ok(this, QStringLiteral("只可下一次注！"));
         co_return;
     }

@@ -108,6 +108,18 @@ void frmDicora::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+bool frmDicora::playerHasBet() const {
+    return !imgMoney[0]->isHidden();
+}
+
+QString frmDicora::betCode(int seat) const {
+    return imgMoney[seat]->tag;
+}
+
+bool frmDicora::bettingOpen() const {
+    return cmdOpen->isEnabled();
+}
+
 float frmDicora::FindX(const VbLabel* area, float x) const {
     const QRectF g = twips::geometryOf(area);
     return betcodes::place(static_cast<float>(g.left()), static_cast<float>(g.width()), x);
@@ -119,7 +131,7 @@ float frmDicora::FindY(const VbLabel* area, float y) const {
 }
 
 QString frmDicora::BuyWhat(std::int16_t seat) const {
-    return ::BuyWhat(game.Players[seat].Name, imgMoney[seat]->tag, Stake[seat]);
+    return ::BuyWhat(game.Players[seat].Name, betCode(seat), Stake[seat]);
 }
 
 VbLabel* frmDicora::areaOf(const QString& code) const {

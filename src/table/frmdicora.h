@@ -52,6 +52,16 @@ public:
     // Set once the window has been closed: the program is over and no waiting step goes on.
     bool Ended = false;
 
+    // --- What the controls hold ---
+    // Some of the round's state lives where the player sees it, as the game's rules keep it:
+    // these name it. Whether a gambler speaks is Speaking(), with the speech panel.
+    // The player's chip lies on the table: this round's bet is placed.
+    bool playerHasBet() const;
+    // A seat's bet, in the tag of its chip; empty when the seat has no bet on the table.
+    QString betCode(int seat) const;
+    // 開骰 is enabled: the player's betting time, the only time the wallet answers.
+    bool bettingOpen() const;
+
     // --- Controls ---
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdGameStart = nullptr;

@@ -18,8 +18,8 @@ std::vector<ListedSeat> seatsAtTable(const frmDicora& table) {
     const int count = table.game.HowPeople;
     for (int seat = 0; seat <= count; ++seat) {
         const Gambler& gambler = table.game.Players[seat];
-        seats.push_back({gambler.Name, gambler.Money, gambler.Active, table.Stake[seat],
-                         table.imgMoney[seat]->tag});
+        seats.push_back(
+            {gambler.Name, gambler.Money, gambler.Active, table.Stake[seat], table.betCode(seat)});
     }
     return seats;
 }

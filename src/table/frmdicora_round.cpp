@@ -44,7 +44,7 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
         co_await awaitbox::ok(this, QStringLiteral("請先放下手上之籌碼！"));
         co_return;
     }
-    if (imgMoney[0]->isHidden()) {
+    if (!playerHasBet()) {
         co_await awaitbox::ok(this, QStringLiteral("請先下注！"));
         co_return;
     }

@@ -7,7 +7,7 @@
 #include "table/frmdicora.h"
 
 void frmDicora::CheckWin(std::int16_t seat) {
-    const Payout payout = settleBet(imgMoney[seat]->tag, Dice, Stake[seat]);
+    const Payout payout = settleBet(betCode(seat), Dice, Stake[seat]);
     if (seat == 0) {
         lblState->setCaption(payout.won()
                                  ? QStringLiteral("你賺了$%1").arg(payout.amount - Stake[0])

@@ -261,7 +261,7 @@ QStringList anytimeProblems(const frmDicora& t) {
         problems << QStringLiteral("the hand holds %1 with the cursor setting %2")
                         .arg(t.HandMoney)
                         .arg(t.MousePointer());
-    if (t.HandMoney > 0 && !t.imgMoney[0]->isHidden())
+    if (t.HandMoney > 0 && t.playerHasBet())
         problems << QStringLiteral("chips in hand while the player's bet lies on the table");
     if (t.lblMsg->isHidden() != t.imgMsg->isHidden())
         problems << QStringLiteral("the speech text and the portrait are not shown together");
@@ -345,9 +345,9 @@ QStringList betweenRoundProblems(const frmDicora& t, GameTrack& track) {
         if (!t.imgMoney[seat]->isHidden())
             problems
                 << QStringLiteral("the chip of %1 still lies on the table").arg(seatName(seat));
-        if (!t.imgMoney[seat]->tag.isEmpty())
+        if (!t.betCode(seat).isEmpty())
             problems << QStringLiteral("the chip of %1 still has the code %2")
-                            .arg(seatName(seat), t.imgMoney[seat]->tag);
+                            .arg(seatName(seat), t.betCode(seat));
         if (t.Stake[seat] != 0)
             problems << QStringLiteral("%1 still has a stake of %2")
                             .arg(seatName(seat))

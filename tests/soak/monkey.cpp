@@ -62,9 +62,8 @@ QString betListing(const frmDicora& t) {
     QStringList lines;
     for (int seat = 1; seat <= t.game.HowPeople; ++seat)
         if (t.game.Players[seat].seated())
-            lines << t.game.Players[seat].Name + QStringLiteral("買『") +
-                         betName(t.imgMoney[seat]->tag) + QStringLiteral("』") + CR +
-                         QStringLiteral("＄%1").arg(t.Stake[seat]);
+            lines << t.game.Players[seat].Name + QStringLiteral("買『") + betName(t.betCode(seat)) +
+                         QStringLiteral("』") + CR + QStringLiteral("＄%1").arg(t.Stake[seat]);
     return lines.join(CR);
 }
 
@@ -175,7 +174,7 @@ void Monkey::adoptTable(frmDicora* table) {
         refusal_.clear();
         if (table_->HandMoney > 0)
             refusal_ = QStringLiteral("請先放下手上之籌碼！");
-        else if (table_->imgMoney[0]->isHidden())
+        else if (!table_->playerHasBet())
             refusal_ = QStringLiteral("請先下注！");
     });
     // Connected after the game's own handler: the throw has run up to its first wait.
@@ -375,7 +374,7 @@ void Monkey::classifyBox(QMessageBox* box) {
         inPhase(Phase::PlayersBetting, "box: throw refused");
     } else if (text == QStringLiteral("只可下一次注！")) {
         inPhase(Phase::PlayersBetting, "box: one bet a round");
-        if (table_->imgMoney[0]->isHidden())
+        if (!table_->playerHasBet())
             fail(QStringLiteral("'只可下一次注！' before the bet"));
     } else if (!table_.isNull() && phase_ == Phase::PlayersBetting &&
                (text == betListing(*table_) || text == wealthListing(*table_))) {

@@ -297,7 +297,7 @@ void Soak::computersBet(Seats7& seats) {
                 problems << at + QStringLiteral("bet after leaving the table");
             continue;
         }
-        s.code = chip->tag;
+        s.code = t().betCode(seat);
         s.stake = t().Stake[seat];
         if (!validCode(s.code) || chip->isHidden()) {
             problems << at + QStringLiteral("has no bet: code '%1'").arg(s.code);
@@ -479,7 +479,7 @@ void Soak::placeBet() {
     QString code;
     for (int seat = 1; seat <= Seats; ++seat)
         if (under == table.imgMoney[seat])
-            code = table.imgMoney[seat]->tag;
+            code = table.betCode(seat);
     if (code.isEmpty()) {
         const qsizetype i = areas.indexOf(under);
         if (i < 0)
@@ -502,10 +502,10 @@ void Soak::placeBet() {
 
     QStringList problems = anytimeProblems(table);
     const VbImage* chip = table.imgMoney[0];
-    if (chip->isHidden())
+    if (!table.playerHasBet())
         problems << QStringLiteral("the player's chip is not on the table");
-    if (chip->tag != code)
-        problems << QStringLiteral("the bet is '%1', expected '%2'").arg(chip->tag, code);
+    if (table.betCode(0) != code)
+        problems << QStringLiteral("the bet is '%1', expected '%2'").arg(table.betCode(0), code);
     if (table.Stake[0] != hand)
         problems << QStringLiteral("the stake is %1, expected %2").arg(table.Stake[0]).arg(hand);
     if (table.HandMoney != 0 || table.handHoldsChips())
@@ -542,7 +542,7 @@ void Soak::afterTheBet() {
     step_ = QStringLiteral("after the bet");
     frmDicora& table = t();
     const Wallet wallet = table.wallet;
-    const QString code = table.imgMoney[0]->tag;
+    const QString code = table.betCode(0);
     const float left = table.imgMoney[0]->left();
     const std::int16_t stake = table.Stake[0];
     if (choose_.chance(0.15)) {
@@ -561,7 +561,7 @@ void Soak::afterTheBet() {
         pressAt(table.lblR[choose_.below(6)], pointIn(table.lblR[0], choose_, 3));
         presses_ += 2;
     }
-    if (!(table.wallet == wallet) || table.imgMoney[0]->tag != code ||
+    if (!(table.wallet == wallet) || table.betCode(0) != code ||
         table.imgMoney[0]->left() != left || table.Stake[0] != stake || table.HandMoney != 0)
         fail(QStringLiteral("the bet or the wallet changed after the bet was placed"));
 }
@@ -622,7 +622,7 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
         fail(QStringLiteral("cannot move the save aside"));
 
     const std::int32_t playerBefore = game_->Players[0].Money;
-    const QString playerCode = t().imgMoney[0]->tag;
+    const QString playerCode = t().betCode(0);
     const std::int32_t playerStake = t().Stake[0];
     const DiceRoll dice = t().Dice;
     events_.clear();
@@ -873,7 +873,7 @@ void Soak::playRound() {
         const std::int16_t hand = t().HandMoney;
         pressCentre(t().lblBlank[choose_.below(2)]);
         ++presses_;
-        if (t().HandMoney != hand || !t().imgMoney[0]->isHidden())
+        if (t().HandMoney != hand || t().playerHasBet())
             fail(QStringLiteral("a click on a blank strip changed the hand or placed a bet"));
     }
     placeBet();

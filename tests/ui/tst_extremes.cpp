@@ -119,7 +119,7 @@ void ExtremesTest::betTwoTenThousands(QWidget* area, const QString& code) {
     QCOMPARE(t().HandMoney, std::int16_t(20000));
     pressOn(area);
     QCOMPARE(t().Stake[0], std::int16_t(20000));
-    QCOMPARE(t().imgMoney[0]->tag, code);
+    QCOMPARE(t().betCode(0), code);
 }
 
 // Throws with every draw at the given value, closes every speech, answers a loan request Yes
@@ -175,7 +175,7 @@ void ExtremesTest::theWidestSaveRepaysAndPaysOutAndBreaksTheBank() {
     QStringList wealth;
     for (int seat = 1; seat <= 6; ++seat) {
         const Gambler& g = fx->game.Players[seat];
-        QCOMPARE(t().imgMoney[seat]->tag, QStringLiteral("R4"));
+        QCOMPARE(t().betCode(seat), QStringLiteral("R4"));
         QCOMPARE(t().Stake[seat], std::int16_t(19900));
         QCOMPARE(g.Money, 2147463700);
         wealth << g.Name + QStringLiteral("：＄2147483600");

@@ -193,7 +193,7 @@ void tst_gamblers::sixGamblersBetInSeatOrder() {
         const SeatPlan& p = plan[seat - 1];
         const Flight& f = round.recorder.flights[seat - 1];
         QCOMPARE(f.seat, seat);
-        QCOMPARE(t.imgMoney[seat]->tag, p.code);
+        QCOMPARE(t.betCode(seat), p.code);
         QCOMPARE(t.Stake[seat], std::int16_t(p.stake));
         QCOMPARE(t.imgMoney[seat]->toolTip(), p.tooltip);
         QCOMPARE(t.game.Players[seat].Money, p.moneyAfterBet);
@@ -202,7 +202,7 @@ void tst_gamblers::sixGamblersBetInSeatOrder() {
     }
     QCOMPARE(round.recorder.flights[2].state, QString::fromUtf8("賭你個頭買『圍四』\r＄200"));
     QCOMPARE(t.lblState->caption(), QString::fromUtf8("電腦下注完畢："));
-    QVERIFY(t.cmdOpen->isEnabled());
+    QVERIFY(t.bettingOpen());
 }
 
 void tst_gamblers::sixChipsFlyFromTheTopEdgeIntoTheirAreas() {
@@ -335,7 +335,7 @@ void tst_gamblers::aWholeRoundWithSixGamblers() {
         QCOMPARE(g.Active, True);
         QCOMPARE(speeches[seat - 1], g.Name + QString::fromUtf8("：\r") + g.Lines[p.wins ? 2 : 6]);
         QVERIFY(t.imgMoney[seat]->isHidden());
-        QVERIFY(t.imgMoney[seat]->tag.isEmpty());
+        QVERIFY(t.betCode(seat).isEmpty());
     }
     QCOMPARE(t.game.Players[0].Money, 11000);
     QCOMPARE(t.lblState->caption(), QString::fromUtf8("你賺了$1000"));
@@ -362,8 +362,8 @@ void tst_gamblers::aTripleForcedByALaterSeatIsWhatTheThrowShows() {
                    0.5f, 0.2f, 0.5f, 0.5f});     // 500: the triple of four; 2000
     clickOn(t.cmdGameStart);
     QVERIFY(waitUntil([&] { return finished.count() == 1; }));
-    QCOMPARE(t.imgMoney[1]->tag, QStringLiteral("N4"));
-    QCOMPARE(t.imgMoney[2]->tag, QStringLiteral("R4"));
+    QCOMPARE(t.betCode(1), QStringLiteral("N4"));
+    QCOMPARE(t.betCode(2), QStringLiteral("R4"));
     QCOMPARE(t.Dice, (DiceRoll{4, 4, 4}));
 
     pressOn(t.lblMoney[0]);
@@ -395,7 +395,7 @@ void tst_gamblers::comPlayDrawsTheLandingPointAcrossThenDown() {
     t.ComPlay(2);
 
     QCOMPARE(fx.random.used(), std::size_t{5});
-    QCOMPARE(t.imgMoney[2]->tag, QStringLiteral("S"));
+    QCOMPARE(t.betCode(2), QStringLiteral("S"));
     QCOMPARE(t.Stake[2], std::int16_t{1000});
     QCOMPARE(t.game.Players[2].Money, 29000);
     QCOMPARE(t.imgMoney[2]->toolTip(), QString::fromUtf8("賭鬼：X10"));

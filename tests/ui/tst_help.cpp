@@ -94,7 +94,7 @@ QStringList tableState(const frmDicora& t) {
                 .arg(chip->isHidden() ? "hidden" : "shown")
                 .arg(chip->left())
                 .arg(chip->top())
-                .arg(chip->tag, chip->toolTip()));
+                .arg(t.betCode(seat), chip->toolTip()));
     }
     add("speech", QStringLiteral("%1 %2").arg(t.lblMsg->isHidden()).arg(t.imgMsg->isHidden()));
     return s;
@@ -108,13 +108,13 @@ void playUntil(TableFixture& fx, TablePhase phase) {
         return;
     frmDicora& t = fx.t();
     QTest::mouseClick(t.cmdGameStart, Qt::LeftButton);
-    QVERIFY(waitUntil([&] { return t.cmdOpen->isEnabled() && t.cmdOpen->isVisible(); }));
+    QVERIFY(waitUntil([&] { return t.bettingOpen() && t.cmdOpen->isVisible(); }));
     pressOn(t.lblMoney[1]); // a $1000 chip into the hand
     pressOn(t.lblMoney[0]);
     QCOMPARE(t.HandMoney, std::int16_t(1100));
     if (phase == TablePhase::BetPlaced) {
         pressOn(t.lblBig);
-        QVERIFY(t.imgMoney[0]->isVisible());
+        QVERIFY(t.playerHasBet());
     }
 }
 

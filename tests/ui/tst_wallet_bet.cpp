@@ -16,7 +16,7 @@ namespace {
 // Starts a round with no computer gambler: the player's betting time begins at once.
 void startBetting(TableFixture& fx) {
     clickOn(fx.t().cmdGameStart);
-    QVERIFY(waitUntil([&] { return fx.t().cmdOpen->isEnabled(); }));
+    QVERIFY(waitUntil([&] { return fx.t().bettingOpen(); }));
 }
 
 // Puts a hand of the given value into the player's hand, as left presses on $100 would.
@@ -201,7 +201,7 @@ void WalletBetTest::onceTheChipIsOnTheTableEveryPressIsRefused() {
     startBetting(fx);
     pressOn(t.lblMoney[0], Qt::LeftButton);
     pressOn(t.lblBig);
-    QVERIFY(!t.imgMoney[0]->isHidden());
+    QVERIFY(t.playerHasBet());
     const QStringList before = walletCaptions(t);
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         pressOn(t.lblMoney[1], button);
@@ -238,8 +238,8 @@ void WalletBetTest::pressingAnAreaWithAnEmptyHandDoesNothing() {
     t.MsgScr(1, 0);
     pressOn(t.lblBig);
     QCOMPARE(t.Speaking(), std::int16_t(0));
-    QVERIFY(t.imgMoney[0]->isHidden());
-    QVERIFY(t.imgMoney[0]->tag.isEmpty());
+    QVERIFY(!t.playerHasBet());
+    QVERIFY(t.betCode(0).isEmpty());
     QCOMPARE(t.Stake[0], std::int16_t(0));
 }
 
@@ -275,8 +275,8 @@ void WalletBetTest::theHandDropsOnThePressedAreaAsTheBet() {
     const QPoint at(5, target->height() - 3);
     pressOn(target, static_cast<Qt::MouseButton>(button), at);
     VbImage* chip = t.imgMoney[0];
-    QVERIFY(!chip->isHidden());
-    QCOMPARE(chip->tag, code);
+    QVERIFY(t.playerHasBet());
+    QCOMPARE(t.betCode(0), code);
     QCOMPARE(chip->toolTip(), QStringLiteral("玩家：X%1").arg(hand / 100));
     QCOMPARE(int(t.Stake[0]), hand);
     QCOMPARE(t.HandMoney, std::int16_t(0));
@@ -302,7 +302,7 @@ void WalletBetTest::pressingAComputerChipBetsOnTheAreaUnderIt() {
     holdInHand(t, 300);
     pressOn(theirs, Qt::LeftButton, QPoint(16, 16));
     VbImage* mine = t.imgMoney[0];
-    QCOMPARE(mine->tag, QStringLiteral("R3"));
+    QCOMPARE(t.betCode(0), QStringLiteral("R3"));
     QCOMPARE(mine->toolTip(), QStringLiteral("玩家：X3"));
     QVERIFY(t.lblR[2]->geometry().contains(mine->geometry()));
     // Centred on the pressed point (x flush left since 圍 areas are narrow).
@@ -311,7 +311,7 @@ void WalletBetTest::pressingAComputerChipBetsOnTheAreaUnderIt() {
     pressOn(mine);
     pressOn(theirs);
     QCOMPARE(t.Stake[0], std::int16_t(300));
-    QCOMPARE(mine->tag, QStringLiteral("R3"));
+    QCOMPARE(t.betCode(0), QStringLiteral("R3"));
 }
 
 void WalletBetTest::aBlankStripTakesNoBet() {
@@ -321,7 +321,7 @@ void WalletBetTest::aBlankStripTakesNoBet() {
     pressOn(t.lblMoney[1]);
     pressOn(t.lblBlank[0]);
     pressOn(t.lblBlank[1], Qt::RightButton);
-    QVERIFY(t.imgMoney[0]->isHidden());
+    QVERIFY(!t.playerHasBet());
     QCOMPARE(t.HandMoney, std::int16_t(1000));
     QVERIFY(t.handHoldsChips());
 }
@@ -335,7 +335,7 @@ void WalletBetTest::thereIsOneBetARound() {
     const QPointF placed(t.imgMoney[0]->left(), t.imgMoney[0]->top());
     pressOn(t.lblBig);
     pressOn(t.lblN[0]);
-    QCOMPARE(t.imgMoney[0]->tag, QStringLiteral("S"));
+    QCOMPARE(t.betCode(0), QStringLiteral("S"));
     QCOMPARE(QPointF(t.imgMoney[0]->left(), t.imgMoney[0]->top()), placed);
     QCOMPARE(t.Stake[0], std::int16_t(1000));
 }
@@ -389,9 +389,9 @@ void WalletBetTest::settlementPaysTheWinningsIntoTheWallet() {
         QCOMPARE(t.wallet.count[i], before.count[i] + chipsAdded[i]);
         QCOMPARE(t.lblMoneyX[i]->caption(), QStringLiteral("X%1").arg(t.wallet.count[i]));
     }
-    QVERIFY(t.imgMoney[0]->tag.isEmpty());
+    QVERIFY(t.betCode(0).isEmpty());
     QVERIFY(t.imgMoney[0]->toolTip().isEmpty());
-    QVERIFY(!t.imgMoney[0]->isHidden());
+    QVERIFY(t.playerHasBet());
     QCOMPARE(t.Stake[0], std::int16_t(0));
     QCOMPARE(static_cast<std::int64_t>(t.game.Players[0].Money), t.wallet.value());
 }

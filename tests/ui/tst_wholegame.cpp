@@ -592,7 +592,7 @@ void WholeGameTest::startRound(Dice dice, const std::vector<ComBet>& bets) {
     for (int i = 0; i < 3; ++i)
         QCOMPARE(t().lblDisplay[i]->text(), QStringLiteral("？"));
     QCOMPARE(t().lblTotalMoney->text(), dollars(m.shownTotal));
-    QVERIFY(!t().imgMoney[0]->isVisible());
+    QVERIFY(!t().playerHasBet());
     for (int seat = 1; seat <= 6; ++seat) {
         const VbImage* chip = t().imgMoney[seat];
         const bool bets = seat <= int(m.seats.size()) && m.seats[seat - 1].seated;
