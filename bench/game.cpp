@@ -126,7 +126,7 @@ public:
                     this, [box = QPointer<QMessageBox>(box)] { answer(box); },
                     Qt::QueuedConnection);
             }
-        } else if (table && window == table && !speechTaken_ && table->Speaking() == True &&
+        } else if (table && window == table && !speechTaken_ && table->Speaking() &&
                    (watched == table->lblMsg || watched == table->imgMsg)) {
             speechTaken_ = true;
             QMetaObject::invokeMethod(
@@ -156,7 +156,7 @@ private:
             holdSpeech = nullptr;
             hold();
         }
-        if (table->Speaking() == True)
+        if (table->Speaking())
             press(table->lblMsg);
     }
 

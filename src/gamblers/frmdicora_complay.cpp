@@ -43,7 +43,7 @@ void frmDicora::MoveXY(float startLeft, float startTop, float targetLeft, float 
                        std::int16_t index) {
     StepX = (targetLeft - startLeft) / static_cast<float>(FlightTicks);
     StepY = (targetTop - startTop) / static_cast<float>(FlightTicks);
-    MoveDone = False;
+    MoveDone = false;
     MoveIndex = index;
     VbImage* chip = imgMoney[index];
     chip->setPicture(pictures::silverChip());
@@ -61,7 +61,7 @@ void frmDicora::tmrMoveXY_Timer() {
         return;
     chip->setPicture(imgMoney[0]->picture());
     MoveTicks = 0;
-    MoveDone = True;
+    MoveDone = true;
     tmrMoveXY->stop();
     emit moveDone();
 }

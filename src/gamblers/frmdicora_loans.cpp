@@ -24,23 +24,23 @@ QCoro::Task<> frmDicora::LendMoney(std::int16_t seat) {
     const int k = floorTimes(game.Rnd(), static_cast<float>(gambler.LoanRange));
     if (k >= AskingDraw && game.Players[0].Money > Loan &&
         loans::roomForAnotherLoan(gambler.Debt)) {
-        const std::int16_t lent = co_await CanYouLendMoney(seat);
-        if (Ended || lent == True)
+        const bool lent = co_await CanYouLendMoney(seat);
+        if (Ended || lent)
             co_return;
     }
     MsgScr(seat, FarewellLine);
     gambler.Active = False;
 }
 
-QCoro::Task<std::int16_t> frmDicora::CanYouLendMoney(std::int16_t seat) {
+QCoro::Task<bool> frmDicora::CanYouLendMoney(std::int16_t seat) {
     MsgScr(seat, RequestLine);
     co_await waitTalkClosed();
     if (Ended)
-        co_return False;
+        co_return false;
     const QMessageBox::StandardButton answer =
         co_await awaitbox::yesNo(this, QStringLiteral("借嗎？"));
     if (Ended || answer != QMessageBox::Yes)
-        co_return False;
+        co_return false;
 
     Gambler& player = game.Players[0];
     Gambler& borrower = game.Players[seat];
@@ -51,7 +51,7 @@ QCoro::Task<std::int16_t> frmDicora::CanYouLendMoney(std::int16_t seat) {
     // With no winnings to pay in, this only shows the wallet and the total anew.
     player.Winnings = 0;
     player.Money = TotalMoney(0);
-    co_return True;
+    co_return true;
 }
 
 QCoro::Task<> frmDicora::ReturnMoney(std::int16_t seat) {

@@ -19,22 +19,22 @@ void frmDicora::MsgScr(std::int16_t seat, std::int16_t lineNo) {
     const Gambler& gambler = game.Players[seat];
     lblMsg->setCaption(gambler.Name + QStringLiteral("：") + QChar(13) + gambler.Lines[lineNo]);
     imgMsg->setPicture(pictures::portrait(gambler.Picture));
-    MsgShow(True);
+    MsgShow(true);
 }
 
-void frmDicora::MsgShow(std::int16_t visible) {
-    const bool show = visible != False;
-    lblMsg->setVisible(show);
-    imgMsg->setVisible(show);
-    if (!show)
+void frmDicora::MsgShow(bool visible) {
+    lblMsg->setVisible(visible);
+    imgMsg->setVisible(visible);
+    if (!visible)
         emit talkClosed();
 }
 
-std::int16_t frmDicora::Speaking() const {
-    return lblMsg->isHidden() ? False : True;
+// A gambler speaks while the speech text is shown.
+bool frmDicora::Speaking() const {
+    return !lblMsg->isHidden();
 }
 
 void frmDicora::CloseTalk() {
-    if (Speaking() == True)
-        MsgShow(False);
+    if (Speaking())
+        MsgShow(false);
 }

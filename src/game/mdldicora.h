@@ -26,7 +26,7 @@ struct mdlDicora {
     std::array<Gambler, RosterSize> Characters{};
     std::array<std::int16_t, 10> CastOrder{};
     QString AppDir;
-    std::int16_t Resumed = 0;
+    bool Resumed = false;
     std::array<std::int16_t, 3> SavedChips{};
     // Where the save file lives: AppDir, or the per-user data directory when AppDir cannot
     // be written.

@@ -59,7 +59,7 @@ QCoro::Task<> Main(mdlDicora& game, const QString& programDir, SavePlace savePla
     game.rnd.seedFromTimeOfDay();
     game.Characters = rosterCharacters();
     game.AppDir = withTrailingSeparator(programDir);
-    game.Resumed = False;
+    game.Resumed = false;
     game.SaveDir = saveDirectory(game.AppDir, savePlace);
 
     // The save is looked for where the game writes it. A missing, damaged or foreign file is
@@ -70,7 +70,7 @@ QCoro::Task<> Main(mdlDicora& game, const QString& programDir, SavePlace savePla
         const auto answer = co_await awaitbox::yesNo(nullptr, QStringLiteral("載入進度嗎？"),
                                                      awaitbox::Escape::Ignored);
         if (answer == QMessageBox::Yes) {
-            game.Resumed = True;
+            game.Resumed = true;
             applySave(game, *save);
             openTable(game);
             co_return;

@@ -34,7 +34,7 @@ frmDicora::~frmDicora() = default;
 void frmDicora::Form_Load() {
     game.rnd.seedFromTimeOfDay();
     setClientHeight(TableOnlyHeight);
-    if (game.Resumed == True) {
+    if (game.Resumed) {
         for (int i = 0; i < 3; ++i)
             wallet.count[i] = game.SavedChips[i];
     } else {
@@ -151,17 +151,17 @@ VbLabel* frmDicora::areaOf(const QString& code) const {
 }
 
 QCoro::Task<> frmDicora::waitMoveDone() {
-    while (MoveDone == 0 && !Ended)
+    while (!MoveDone && !Ended)
         co_await qCoro(this, &frmDicora::moveDone);
 }
 
 QCoro::Task<> frmDicora::waitRollDone() {
-    while (RollDone == 0 && !Ended)
+    while (!RollDone && !Ended)
         co_await qCoro(this, &frmDicora::rollDone);
 }
 
 QCoro::Task<> frmDicora::waitTalkClosed() {
-    while (Speaking() == True && !Ended)
+    while (Speaking() && !Ended)
         co_await qCoro(this, &frmDicora::talkClosed);
 }
 

@@ -39,11 +39,11 @@ public:
     // --- Members of the round ---
     std::int16_t HandMoney = 0;
     DiceRoll Dice{};
-    std::int16_t RollDone = 0;
+    bool RollDone = false;
     std::array<std::int16_t, 11> Stake{};
     float StepX = 0, StepY = 0;
     std::int16_t MoveIndex = 0;
-    std::int16_t MoveDone = 0;
+    bool MoveDone = false;
     float ChipSpacing = 0;
     std::int16_t MoveTicks = 0;
     std::int16_t RollTicks = 0;
@@ -131,11 +131,11 @@ public:
     void tmrMoveXY_Timer();
     void ComTalk(std::int16_t seat);
     void MsgScr(std::int16_t seat, std::int16_t lineNo);
-    void MsgShow(std::int16_t visible);
-    std::int16_t Speaking() const;
+    void MsgShow(bool visible);
+    bool Speaking() const;
     void CloseTalk();
     QCoro::Task<> LendMoney(std::int16_t seat);
-    QCoro::Task<std::int16_t> CanYouLendMoney(std::int16_t seat);
+    QCoro::Task<bool> CanYouLendMoney(std::int16_t seat);
     QCoro::Task<> ReturnMoney(std::int16_t seat);
 
     // --- Listings ---

@@ -52,7 +52,7 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
         button->setEnabled(false);
     keepFocusUsable();
 
-    RollDone = False;
+    RollDone = false;
     tmrShowRnd->start();
     co_await waitRollDone();
     if (Ended)
@@ -126,7 +126,7 @@ void frmDicora::tmrShowRnd_Timer() {
                 DrawCN(static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1)));
         return;
     }
-    RollDone = True;
+    RollDone = true;
     RollTicks = 0;
     tmrShowRnd->stop();
     emit rollDone();

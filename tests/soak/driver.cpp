@@ -353,7 +353,7 @@ QStringList betweenRoundProblems(const frmDicora& t, GameTrack& track) {
                             .arg(seatName(seat))
                             .arg(t.Stake[seat]);
     }
-    if (t.Speaking() != False)
+    if (t.Speaking())
         problems << QStringLiteral("the speech panel is open");
     expectEqual(problems, QStringLiteral("the client height"), t.clientHeight(),
                 int(frmDicora::TableOnlyHeight));
@@ -412,7 +412,7 @@ QStringList saveProblems(const frmDicora& t, const QString& path) {
     SeededRandom unused(0);
     mdlDicora loaded(unused);
     loaded.Characters = rosterCharacters();
-    loaded.Resumed = True;
+    loaded.Resumed = true;
     applySave(loaded, *save);
     expectEqual(problems, QStringLiteral("the loaded HowPeople"), int(loaded.HowPeople), count);
     expectEqual(problems, QStringLiteral("the loaded money"), loaded.Players[0].Money,
@@ -442,7 +442,7 @@ QStringList saveProblems(const frmDicora& t, const QString& path) {
 QStringList resumedProblems(const frmDicora& t, const SaveData& save) {
     QStringList problems;
     const mdlDicora& game = t.game;
-    expectEqual(problems, QStringLiteral("Resumed"), int(game.Resumed), int(True));
+    expectEqual(problems, QStringLiteral("Resumed"), game.Resumed, true);
     expectEqual(problems, QStringLiteral("the resumed money"), game.Players[0].Money, save.money);
     for (int i = 0; i < 3; ++i)
         expectEqual(problems,
@@ -469,7 +469,7 @@ QStringList resumedProblems(const frmDicora& t, const SaveData& save) {
 QStringList freshGameProblems(const frmDicora& t) {
     QStringList problems;
     const mdlDicora& game = t.game;
-    expectEqual(problems, QStringLiteral("Resumed"), int(game.Resumed), int(False));
+    expectEqual(problems, QStringLiteral("Resumed"), game.Resumed, false);
     expectEqual(problems, QStringLiteral("the player's money"), game.Players[0].Money, 10000);
     expectEqual(problems, QStringLiteral("the wallet"),
                 QStringLiteral("%1 %2 %3")

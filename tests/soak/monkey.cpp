@@ -152,7 +152,7 @@ void Monkey::newGame() {
 void Monkey::adoptTable(frmDicora* table) {
     table_ = table;
     phase_ = Phase::BetweenRounds;
-    if (game_->Resumed == True) {
+    if (game_->Resumed) {
         ++resumed_;
         if (!offered_)
             fail(QStringLiteral("a game was resumed without a save"));
@@ -424,7 +424,7 @@ void Monkey::observe() {
         visit("chip flight");
     if (t.tmrShowRnd->isActive())
         visit("dice roll");
-    if (t.Speaking() == True)
+    if (t.Speaking())
         visit("speech panel");
     if (t.HandMoney > 0)
         visit("chips in hand");
@@ -454,7 +454,7 @@ void Monkey::windDown() {
                 break;
             continue;
         }
-        if (table_->Speaking() == True) {
+        if (table_->Speaking()) {
             pressCentre(table_->lblMsg);
             continue;
         }

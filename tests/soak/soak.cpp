@@ -665,7 +665,7 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
         problems << buttonProblems(t(), Phase::Throw);
         failIf(problems, QStringLiteral("during the throw"));
         // A press waits until the window system has the window's new height.
-        if (t().Speaking() == True && windowSettled(table_)) {
+        if (t().Speaking() && windowSettled(table_)) {
             events_.push_back({Event::Speech, t().lblMsg->caption()});
             pressToCloseTalk();
             quiet.restart();

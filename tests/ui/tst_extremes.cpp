@@ -98,7 +98,7 @@ void ExtremesTest::writeAndResume(const std::vector<Seat>& seats) {
 
     const std::optional<SaveData> save = readSaveFile(fx->savePath());
     QVERIFY2(save.has_value(), "the reader accepts the widest save");
-    fx->game.Resumed = True;
+    fx->game.Resumed = true;
     applySave(fx->game, *save);
     fx->openTable();
     QCOMPARE(counts(t().wallet), counts(WidestWallet));
@@ -136,7 +136,7 @@ QStringList ExtremesTest::throwAndPlayOut(float draw) {
                        .arg(box->property("gameText").toString())
                        .arg(t().game.Players[0].Money);
             answerBox(question ? QMessageBox::Yes : QMessageBox::Ok);
-        } else if (t().Speaking() == True) {
+        } else if (t().Speaking()) {
             log << QStringLiteral("say ") + t().lblMsg->caption();
             pressOn(t().lblMsg);
         }

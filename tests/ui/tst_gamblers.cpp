@@ -27,11 +27,12 @@ struct Flight {
     float startLeft = 0, startTop = 0;
     QString state;         // the state line when the chip appeared
     qint64 startPicture{}; // cache key of the chip's picture when it appeared
-    std::int16_t doneAtStart = 1;
+    bool doneAtStart = true;
     bool timerAtStart = false;
     int ticks = 0;
     float left = 0, top = 0; // after the last tick
-    std::int16_t ticksAfter = -1, doneAfter = 1;
+    std::int16_t ticksAfter = -1;
+    bool doneAfter = false;
     bool timerAfter = true;
 };
 
@@ -224,13 +225,13 @@ void tst_gamblers::sixChipsFlyFromTheTopEdgeIntoTheirAreas() {
         const Flight& f = round.recorder.flights[seat - 1];
         QCOMPARE(f.startLeft, starts[seat - 1]);
         QCOMPARE(f.startTop, 0.0f);
-        QCOMPARE(f.doneAtStart, False);
+        QCOMPARE(f.doneAtStart, false);
         QVERIFY(f.timerAtStart);
         QCOMPARE(f.startPicture, silver);
 
         QCOMPARE(f.ticks, 20);
         QCOMPARE(f.ticksAfter, std::int16_t{0});
-        QCOMPARE(f.doneAfter, True);
+        QCOMPARE(f.doneAfter, true);
         QVERIFY(!f.timerAfter);
 
         // The landing point, drawn across then down, reached by twenty float steps.
@@ -262,7 +263,7 @@ void tst_gamblers::sixChipsFlyFromTheTopEdgeIntoTheirAreas() {
     QCOMPARE(qRound(t.imgMoney[3]->left()), 4215);
     QCOMPARE(t.imgMoney[3]->top(), 1095.0f);
     QCOMPARE(t.MoveTicks, std::int16_t{0});
-    QCOMPARE(t.MoveDone, True);
+    QCOMPARE(t.MoveDone, true);
     QVERIFY(!t.tmrMoveXY->isActive());
 }
 
@@ -318,7 +319,7 @@ void tst_gamblers::aWholeRoundWithSixGamblers() {
     clickOn(t.cmdOpen);
     QStringList speeches;
     for (int seat = 1; seat <= 6; ++seat) {
-        QVERIFY(waitUntil([&] { return t.Speaking() == True; }));
+        QVERIFY(waitUntil([&] { return t.Speaking(); }));
         QCOMPARE(t.clientHeight(), int(frmDicora::FullHeight));
         speeches << t.lblMsg->caption();
         pressOn(t.lblMsg);
@@ -371,7 +372,7 @@ void tst_gamblers::aTripleForcedByALaterSeatIsWhatTheThrowShows() {
     fx.random.set({0.0f});
     clickOn(t.cmdOpen);
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(waitUntil([&] { return t.Speaking() == True; }));
+        QVERIFY(waitUntil([&] { return t.Speaking(); }));
         pressOn(t.lblMsg);
     }
     QVERIFY(waitUntil([&] { return finished.count() == 2; }));
@@ -401,14 +402,14 @@ void tst_gamblers::comPlayDrawsTheLandingPointAcrossThenDown() {
     QCOMPARE(t.imgMoney[2]->toolTip(), QString::fromUtf8("賭鬼：X10"));
     QCOMPARE(t.lblState->caption(), QString::fromUtf8("賭鬼買『小』\r＄1000"));
     QCOMPARE(t.MoveIndex, std::int16_t{2});
-    QCOMPARE(t.MoveDone, False);
+    QCOMPARE(t.MoveDone, false);
     QVERIFY(t.tmrMoveXY->isActive());
     QCOMPARE(t.imgMoney[2]->left(), 6840.0f);
     QCOMPARE(t.imgMoney[2]->top(), 0.0f);
     QCOMPARE(t.StepX, (2400.0f - 6840.0f) / 20.0f);
     QCOMPARE(t.StepY, 1455.0f / 20.0f);
 
-    QVERIFY(waitUntil([&] { return t.MoveDone == True; }));
+    QVERIFY(waitUntil([&] { return t.MoveDone; }));
     QCOMPARE(recorder.flights.back().ticks, 20);
     QCOMPARE(t.imgMoney[2]->left(), 2400.0f);
     QCOMPARE(t.imgMoney[2]->top(), 1455.0f);

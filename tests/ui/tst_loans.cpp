@@ -99,15 +99,15 @@ void tst_loans::theLoanIsPaidInChips() {
     borrower.Money = 0;
     t.game.Players[0].Winnings = 3000; // left from the round; the loan must not pay it again
 
-    QCoro::Task<std::int16_t> asking = t.CanYouLendMoney(2);
+    QCoro::Task<bool> asking = t.CanYouLendMoney(2);
     // The request is read first; the question comes only once the panel is closed.
-    QCOMPARE(t.Speaking(), True);
+    QCOMPARE(t.Speaking(), true);
     QCOMPARE(t.lblMsg->caption(), speech(borrower, 8));
     QVERIFY(noBoxOpen());
     pressOn(t.lblMsg);
     QCOMPARE(answerBox(QMessageBox::Yes), AskText);
     QVERIFY(waitUntil([&] { return asking.isReady(); }));
-    QCOMPARE(QCoro::waitFor(asking), True);
+    QCOMPARE(QCoro::waitFor(asking), true);
 
     QCOMPARE(countsOf(t.wallet), after);
     QCOMPARE(captionsOf(t), after);
@@ -118,7 +118,7 @@ void tst_loans::theLoanIsPaidInChips() {
     QCOMPARE(borrower.Money, 10000);
     QCOMPARE(borrower.Debt, 14000);
     QCOMPARE(borrower.Active, True);
-    QCOMPARE(t.Speaking(), False);
+    QCOMPARE(t.Speaking(), false);
 }
 
 void tst_loans::aSecondLoanAddsToTheDebt() {
@@ -127,11 +127,11 @@ void tst_loans::aSecondLoanAddsToTheDebt() {
     giveThePlayer(t, {0, 0, 3});
     t.game.Players[1].Money = 0;
     t.game.Players[1].Debt = 14000;
-    QCoro::Task<std::int16_t> asking = t.CanYouLendMoney(1);
+    QCoro::Task<bool> asking = t.CanYouLendMoney(1);
     pressOn(t.lblMsg);
     answerBox(QMessageBox::Yes);
     QVERIFY(waitUntil([&] { return asking.isReady(); }));
-    QCOMPARE(QCoro::waitFor(asking), True);
+    QCOMPARE(QCoro::waitFor(asking), true);
     QCOMPARE(t.game.Players[1].Debt, 28000);
     QCOMPARE(t.game.Players[1].Money, 10000);
     QCOMPARE(t.game.Players[0].Money, 20000);
@@ -153,7 +153,7 @@ void tst_loans::aRefusedLoanChangesNothing() {
     t.game.Players[0].Winnings = 500;
     t.game.Players[1].Money = 0;
     t.game.Players[1].Debt = 14000;
-    QCoro::Task<std::int16_t> asking = t.CanYouLendMoney(1);
+    QCoro::Task<bool> asking = t.CanYouLendMoney(1);
     pressOn(t.lblMsg);
     if (refusal == QStringLiteral("No")) {
         QCOMPARE(answerBox(QMessageBox::No), AskText);
@@ -167,7 +167,7 @@ void tst_loans::aRefusedLoanChangesNothing() {
             QVERIFY(requestClose(box));
     }
     QVERIFY(waitUntil([&] { return asking.isReady(); }));
-    QCOMPARE(QCoro::waitFor(asking), False);
+    QCOMPARE(QCoro::waitFor(asking), false);
     QVERIFY(noBoxOpen());
     QCOMPARE(countsOf(t.wallet), (Counts{20, 8, 1}));
     QCOMPARE(t.game.Players[0].Money, 20000);
@@ -182,14 +182,14 @@ void tst_loans::closingTheTableDuringTheQuestionLendsNothing() {
     frmDicora& t = fx.t();
     giveThePlayer(t, {0, 0, 2});
     t.game.Players[1].Money = 0;
-    QCoro::Task<std::int16_t> asking = t.CanYouLendMoney(1);
+    QCoro::Task<bool> asking = t.CanYouLendMoney(1);
     pressOn(t.lblMsg);
     QVERIFY(openBox());
     t.close();
     QVERIFY(t.Ended);
     answerBox(QMessageBox::Yes);
     QVERIFY(waitUntil([&] { return asking.isReady(); }));
-    QCOMPARE(QCoro::waitFor(asking), False);
+    QCOMPARE(QCoro::waitFor(asking), false);
     QCOMPARE(countsOf(t.wallet), (Counts{0, 0, 2}));
     QCOMPARE(t.game.Players[1].Debt, 0);
     QCOMPARE(t.game.Players[1].Money, 0);
@@ -227,7 +227,7 @@ void tst_loans::onlyAGamblerWithADrawOfFifteenAsksARichPlayer() {
 
     QCoro::Task<> lending = t.LendMoney(1);
     QCOMPARE(fx.random.used(), std::size_t{1});
-    QCOMPARE(t.Speaking(), True);
+    QCOMPARE(t.Speaking(), true);
     if (!asks) {
         QCOMPARE(t.lblMsg->caption(), speech(gambler, 9));
         QVERIFY(lending.isReady());
@@ -244,7 +244,7 @@ void tst_loans::onlyAGamblerWithADrawOfFifteenAsksARichPlayer() {
     QCOMPARE(gambler.Active, True);
     QCOMPARE(gambler.Money, 10000);
     QCOMPARE(gambler.Debt, 14000);
-    QCOMPARE(t.Speaking(), False); // no farewell after a loan
+    QCOMPARE(t.Speaking(), false); // no farewell after a loan
 }
 
 void tst_loans::aRefusedGamblerSaysFarewellAndLeaves() {
@@ -260,7 +260,7 @@ void tst_loans::aRefusedGamblerSaysFarewellAndLeaves() {
     pressOn(t.lblMsg);
     QCOMPARE(answerBox(QMessageBox::No), AskText);
     QVERIFY(waitUntil([&] { return lending.isReady(); }));
-    QCOMPARE(t.Speaking(), True);
+    QCOMPARE(t.Speaking(), true);
     QCOMPARE(t.lblMsg->caption(), speech(gambler, 9));
     QCOMPARE(gambler.Active, False);
     QCOMPARE(gambler.Debt, 0);
@@ -292,7 +292,7 @@ void tst_loans::aDebtWithNoRoomForAnotherLoanLeavesWithoutAsking() {
 
     QCoro::Task<> lending = t.LendMoney(1);
     QCOMPARE(fx.random.used(), std::size_t{1});
-    QCOMPARE(t.Speaking(), True);
+    QCOMPARE(t.Speaking(), true);
     if (!asks) {
         QCOMPARE(t.lblMsg->caption(), speech(gambler, 9));
         QVERIFY(lending.isReady());
@@ -356,7 +356,7 @@ void tst_loans::aGamblerRepaysOnlyWhenItsMoneyIsMoreThanItsDebt() {
 
     fx.random.set({0.5f});
     clickOn(t.cmdOpen);
-    QVERIFY(waitUntil([&] { return t.Speaking() == True; }));
+    QVERIFY(waitUntil([&] { return t.Speaking(); }));
     pressOn(t.lblMsg);
     if (repays) {
         QMessageBox* box = openBox();
@@ -409,7 +409,7 @@ void tst_loans::severalBrokeGamblersAskOrLeaveInSeatOrder() {
     QStringList log;
     while (finished.count() < 2) {
         QVERIFY(waitUntil([&] {
-            return finished.count() == 2 || t.Speaking() == True ||
+            return finished.count() == 2 || t.Speaking() ||
                    QApplication::activeModalWidget() != nullptr;
         }));
         if (finished.count() == 2)

@@ -53,7 +53,7 @@ void throwAndFinish(TableFixture& fx) {
     QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
     clickOn(fx.t().cmdOpen);
     QVERIFY(waitUntil([&] {
-        if (fx.t().Speaking() == -1)
+        if (fx.t().Speaking())
             pressOn(fx.t().lblMsg);
         if (QMessageBox* box = openBox(0))
             box->done(box->buttons().size() > 1 ? QMessageBox::No : QMessageBox::Ok);
@@ -92,7 +92,7 @@ void RoundTest::theButtonsFollowThePhasesOfARound() {
     QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
     clickOn(t.cmdGameStart);
     // The gambler's chip is in flight: the round start waits for it.
-    QCOMPARE(t.MoveDone, std::int16_t(0));
+    QCOMPARE(t.MoveDone, false);
     checkPhase(t, Phase::ComputersBetting);
     QVERIFY(waitUntil([&] { return finished.count() == 1; }));
     checkPhase(t, Phase::PlayersBetting);
@@ -102,7 +102,7 @@ void RoundTest::theButtonsFollowThePhasesOfARound() {
     checkPhase(t, Phase::Throw);
     QVERIFY(t.tmrShowRnd->isActive());
     // Through the talk, too.
-    QVERIFY(waitUntil([&] { return t.Speaking() == -1; }));
+    QVERIFY(waitUntil([&] { return t.Speaking(); }));
     checkPhase(t, Phase::Throw);
     QCOMPARE(t.clientHeight(), frmDicora::FullHeight);
     QCOMPARE(t.lblState->caption(), QStringLiteral("電腦說話中："));
@@ -110,7 +110,7 @@ void RoundTest::theButtonsFollowThePhasesOfARound() {
     QVERIFY(waitUntil([&] {
         if (QMessageBox* box = openBox(0))
             box->done(QMessageBox::No);
-        if (t.Speaking() == -1)
+        if (t.Speaking())
             pressOn(t.lblMsg);
         return finished.count() == 2;
     }));
@@ -195,7 +195,7 @@ void RoundTest::theRollChangesTheFaces29TimesAndRevealsTheDrawnDice() {
     QSignalSpy rolled(fx.table.get(), &frmDicora::rollDone);
     QStringList faces;
     connect(t.tmrShowRnd, &QTimer::timeout, &t, [&] {
-        if (t.RollDone == 0)
+        if (!t.RollDone)
             faces << t.lblDisplay[0]->caption();
     });
     throwAndFinish(fx);
@@ -248,14 +248,14 @@ void RoundTest::aDoubleClickOnADisabledButtonClosesTwoSpeechesInTurn() {
     QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
     QSignalSpy closed(fx.table.get(), &frmDicora::talkClosed);
     clickOn(t.cmdOpen);
-    QVERIFY(waitUntil([&] { return t.Speaking() == -1; }));
+    QVERIFY(waitUntil([&] { return t.Speaking(); }));
     const QString first = t.lblMsg->caption();
     QVERIFY(!t.cmdOpen->isEnabled());
     // The first press closes the first gambler's speech; the round goes on to the second
     // gambler's before the second press of the double click comes.
     doubleClickOn(t.cmdOpen, Qt::LeftButton, [&] {
         QCOMPARE(closed.count(), 1);
-        QVERIFY(waitUntil([&] { return t.Speaking() == -1; }));
+        QVERIFY(waitUntil([&] { return t.Speaking(); }));
         QVERIFY(t.lblMsg->caption() != first);
     });
     QCOMPARE(closed.count(), 2);
@@ -282,7 +282,7 @@ void RoundTest::aKeyNeverPressesAButtonTheRoundHasHidden() {
     QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
     pressOn(t.cmdGameStart);
     // The first gambler's chip is in flight and the five buttons are hidden.
-    QCOMPARE(t.MoveDone, std::int16_t(0));
+    QCOMPARE(t.MoveDone, false);
     checkPhase(t, Phase::ComputersBetting);
     const auto focusUsable = [&t] {
         const QWidget* focus = t.focusWidget();
@@ -427,7 +427,7 @@ void RoundTest::aSavedGameResumesWithTheSameChips() {
     const auto save = decodeSave(bytes);
     QVERIFY(save.has_value());
     TableFixture resumed{TableFixture::Deferred{}};
-    resumed.game.Resumed = -1;
+    resumed.game.Resumed = true;
     applySave(resumed.game, *save);
     resumed.openTable();
     frmDicora& t = resumed.t();

@@ -84,7 +84,7 @@ class StartupTest : public QObject {
     void verifyFreshStart() {
         QVERIFY(waitUntil([] { return topLevel<frmSetting>() != nullptr; }, 2000));
         QVERIFY(!topLevel<frmDicora>());
-        QCOMPARE(game().Resumed, 0);
+        QCOMPARE(game().Resumed, false);
         QCOMPARE(game().CastOrder, ExpectedCast);
     }
 
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
         frmDicora* table = topLevel<frmDicora>();
         QVERIFY(!topLevel<frmSetting>());
-        QCOMPARE(game().Resumed, -1);
+        QCOMPARE(game().Resumed, true);
 
         QCOMPARE(table->lblMoneyX[0]->caption(), QStringLiteral("X3"));
         QCOMPARE(table->lblMoneyX[1]->caption(), QStringLiteral("X5"));
@@ -205,12 +205,12 @@ private slots:
         QVERIFY2(stillAsking(), "the window system's close request");
         QVERIFY(!box->close());
         QVERIFY2(stillAsking(), "close()");
-        QCOMPARE(game().Resumed, 0);
+        QCOMPARE(game().Resumed, false);
         QCOMPARE(readAll(savePath()), before);
 
         QCOMPARE(answerBox(QMessageBox::Yes), QStringLiteral("載入進度嗎？"));
         QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
-        QCOMPARE(game().Resumed, -1);
+        QCOMPARE(game().Resumed, true);
         QCOMPARE(game().Players[0].Money, 25300);
     }
 
@@ -229,7 +229,7 @@ private slots:
         QTest::keyClick(box->windowHandle(), static_cast<Qt::Key>(key));
         QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
         QVERIFY(!topLevel<frmSetting>());
-        QCOMPARE(game().Resumed, -1);
+        QCOMPARE(game().Resumed, true);
     }
 
     void aDamagedSaveIsNotOffered_data() {
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(asked, QStringLiteral("載入進度嗎？"));
         QCOMPARE(game().SaveDir, dataDir);
         QVERIFY(waitUntil([] { return topLevel<frmDicora>() != nullptr; }, 2000));
-        QCOMPARE(game().Resumed, -1);
+        QCOMPARE(game().Resumed, true);
     }
 
     void anInstalledGameLooksForTheSaveOnlyInTheDataDirectory() {
@@ -327,7 +327,7 @@ private slots:
 
         // A broke gambler asks for a loan.
         game().Players[1].Money = 0;
-        QCoro::Task<std::int16_t> asking = table->CanYouLendMoney(1);
+        QCoro::Task<bool> asking = table->CanYouLendMoney(1);
         pressOn(table->lblState); // closes the speech panel: the question comes next
         QMessageBox* loan = openBox();
         QVERIFY(loan);

@@ -177,7 +177,7 @@ void TableWindowTest::chipSpacingFollowsTheNumberOfGamblers() {
 
 void TableWindowTest::aResumedTableShowsTheSavedChips() {
     TableFixture fx{TableFixture::Deferred{}};
-    fx.game.Resumed = -1;
+    fx.game.Resumed = true;
     fx.game.SavedChips = {3, 12, 1};
     fx.game.Players[0].Money = 22300;
     fx.openTable();
@@ -308,18 +308,18 @@ void TableWindowTest::aPressAlmostAnywhereClosesTheSpeechPanel() {
     };
     for (const Target& target : targets) {
         t.MsgScr(1, 0);
-        QCOMPARE(t.Speaking(), std::int16_t(-1));
+        QCOMPARE(t.Speaking(), true);
         QPoint at(-1, -1);
         if (target.widget == &t)
             at = QPoint(twips::toPx(4800), twips::toPx(3000)); // the black gap by the panel
         pressOn(target.widget, target.button, at);
-        QVERIFY2(t.Speaking() == 0, qPrintable(target.widget->accessibleName()));
+        QVERIFY2(!t.Speaking(), qPrintable(target.widget->accessibleName()));
         QVERIFY(t.imgMsg->isHidden());
     }
     // A left press on "開始" closes the panel before the round starts.
     t.MsgScr(1, 4);
     QTest::mousePress(t.cmdGameStart, Qt::LeftButton);
-    QCOMPARE(t.Speaking(), std::int16_t(0));
+    QCOMPARE(t.Speaking(), false);
     QTest::mouseRelease(t.cmdGameStart, Qt::LeftButton);
 }
 
@@ -328,10 +328,10 @@ void TableWindowTest::aPressOnHelpLeavesTheSpeechPanelOpen() {
     frmDicora& t = fx.t();
     t.MsgScr(1, 0);
     QTest::mousePress(t.cmdHelp, Qt::RightButton);
-    QCOMPARE(t.Speaking(), std::int16_t(-1));
+    QCOMPARE(t.Speaking(), true);
     t.cmdHelp->setEnabled(false);
     QTest::mousePress(t.cmdHelp, Qt::LeftButton);
-    QCOMPARE(t.Speaking(), std::int16_t(-1));
+    QCOMPARE(t.Speaking(), true);
 }
 
 void TableWindowTest::eachPressOfADoubleClickClosesASpeech_data() {
@@ -366,7 +366,7 @@ void TableWindowTest::eachPressOfADoubleClickClosesASpeech() {
         t.MsgScr(2, 4);
     });
     QCOMPARE(closed.count(), 2);
-    QCOMPARE(t.Speaking(), std::int16_t(0));
+    QCOMPARE(t.Speaking(), false);
     // Nothing else came of it.
     QCOMPARE(t.lblState->caption(), QString());
     QVERIFY(t.cmdGameStart->isEnabled());
@@ -391,7 +391,7 @@ void TableWindowTest::withNoSpeechShownPressesChangeNothing() {
                                                       t.lblBlank[1], t.lblBig, t.lblR[0], &t})
         pressOn(w, Qt::LeftButton);
     QCOMPARE(snapshot(), before);
-    QCOMPARE(t.Speaking(), std::int16_t(0));
+    QCOMPARE(t.Speaking(), false);
 }
 
 void TableWindowTest::everyControlHasAnAccessibleName() {

@@ -187,7 +187,7 @@ void WalletBetTest::theWalletIsClosedOutsideTheBettingTime() {
     const QStringList before = walletCaptions(t);
     t.MsgScr(1, 0);
     pressOn(t.lblMoney[0], Qt::LeftButton);
-    QCOMPARE(t.Speaking(), std::int16_t(0));
+    QCOMPARE(t.Speaking(), false);
     pressOn(t.lblMoney[1], Qt::RightButton);
     QCOMPARE(walletCaptions(t), before);
     QCOMPARE(t.game.Players[0].Money, 10000);
@@ -237,7 +237,7 @@ void WalletBetTest::pressingAnAreaWithAnEmptyHandDoesNothing() {
     startBetting(fx);
     t.MsgScr(1, 0);
     pressOn(t.lblBig);
-    QCOMPARE(t.Speaking(), std::int16_t(0));
+    QCOMPARE(t.Speaking(), false);
     QVERIFY(!t.playerHasBet());
     QVERIFY(t.betCode(0).isEmpty());
     QCOMPARE(t.Stake[0], std::int16_t(0));
@@ -438,7 +438,7 @@ void WalletBetTest::theSpeechPanelShowsNameLineAndPortrait() {
     // Speaking again replaces text and portrait and stays open.
     t.MsgScr(1, 9);
     QCOMPARE(t.lblMsg->caption(), QStringLiteral("雲雲星君：\r我輸清光了！\r所以回天堂了～～～"));
-    QCOMPARE(t.Speaking(), std::int16_t(-1));
+    QCOMPARE(t.Speaking(), true);
     QCOMPARE(closed.count(), 0);
     t.CloseTalk();
     QCOMPARE(closed.count(), 1);

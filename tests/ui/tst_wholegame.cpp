@@ -1028,7 +1028,7 @@ void WholeGameTest::loansARefusalAndARepaymentAcrossARestart() {
     // The next start resumes it.
     newProgramRun();
     CHECKED(startResumed(save));
-    QCOMPARE(game->Resumed, std::int16_t(-1));
+    QCOMPARE(game->Resumed, true);
     for (int seat = 1; seat <= 3; ++seat)
         QCOMPARE(game->Players[seat].Name, m.seats[seat - 1].who.Name);
 
@@ -1067,7 +1067,7 @@ void WholeGameTest::loansARefusalAndARepaymentAcrossARestart() {
     QCOMPARE(answerBox(QMessageBox::No), QStringLiteral("載入進度嗎？"));
     frmSetting* dialog = topLevel<frmSetting>();
     QVERIFY(dialog);
-    QCOMPARE(game->Resumed, std::int16_t(0));
+    QCOMPARE(game->Resumed, false);
     QCOMPARE(game->CastOrder, (std::array<std::int16_t, 10>{12, 5, 7, 0, 19, 3, 1, 18, 4, 9}));
     for (int i = 0; i < 3; ++i)
         pressOn(dialog->hsbHowPeople, Qt::LeftButton,
