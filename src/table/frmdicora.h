@@ -4,6 +4,7 @@
 #pragma once
 
 #include "betting/wallet.h"
+#include "table/roundphase.h"
 #include "table/settlement.h"
 
 #include "platform/gamewindow.h"
@@ -111,6 +112,9 @@ public:
     QCoro::Task<> cmdGameStart_Click();
     QCoro::Task<> cmdOpen_Click();
     void tmrShowRnd_Timer();
+    // Sets the five round buttons as the phase has them: on or off, and shown or hidden
+    // through cmdTurn. A focus left on a button that went off moves on.
+    void showRoundPhase(RoundPhase phase);
     // Writes the save after a round; tells the player when it cannot.
     QCoro::Task<> saveGame();
 

@@ -16,8 +16,7 @@
 #include <QTimer>
 
 QCoro::Task<> frmDicora::cmdGameStart_Click() {
-    cmdGameStart->setEnabled(false);
-    cmdTurn();
+    showRoundPhase(RoundPhase::ComputersBetting);
     for (int i = 0; i < 3; ++i) {
         Dice[i] = static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1);
         lblDisplay[i]->setCaption(QStringLiteral("？"));
@@ -32,10 +31,7 @@ QCoro::Task<> frmDicora::cmdGameStart_Click() {
             co_return;
     }
     lblState->setCaption(QStringLiteral("電腦下注完畢："));
-    cmdOpen->setEnabled(true);
-    cmdAINow->setEnabled(true);
-    cmdAIMoney->setEnabled(true);
-    cmdTurn();
+    showRoundPhase(RoundPhase::PlayersBetting);
     emit roundStepFinished();
 }
 
@@ -48,9 +44,7 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
         co_await awaitbox::ok(this, QStringLiteral("請先下注！"));
         co_return;
     }
-    for (QPushButton* button : {cmdOpen, cmdAINow, cmdAIMoney, cmdHelp})
-        button->setEnabled(false);
-    keepFocusUsable();
+    showRoundPhase(RoundPhase::Throw);
 
     RollDone = false;
     tmrShowRnd->start();
@@ -103,8 +97,7 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
 
     for (int seat = 0; seat <= count; ++seat)
         imgMoney[seat]->hide();
-    cmdGameStart->setEnabled(true);
-    cmdHelp->setEnabled(true);
+    showRoundPhase(RoundPhase::BetweenRounds);
 
     const std::int32_t money = game.Players[0].Money;
     if (money <= 0 || money >= mdlDicora::BankLimit) {
@@ -116,6 +109,33 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
     }
     co_await saveGame();
     emit roundStepFinished();
+}
+
+void frmDicora::showRoundPhase(RoundPhase phase) {
+    // 說明, 開始, 開骰, 各人下注, 各人身家: shown, and on or off.
+    bool shown = true;
+    std::array<bool, 5> on{};
+    switch (phase) {
+    case RoundPhase::BetweenRounds:
+        on = {true, true, false, false, false};
+        break;
+    case RoundPhase::ComputersBetting:
+        shown = false;
+        on = {true, false, false, false, false};
+        break;
+    case RoundPhase::PlayersBetting:
+        on = {true, false, true, true, true};
+        break;
+    case RoundPhase::Throw:
+        break;
+    }
+    const std::array<QPushButton*, 5> buttons{cmdHelp, cmdGameStart, cmdOpen, cmdAINow, cmdAIMoney};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setEnabled(on[i]);
+    // The five are always shown or hidden together.
+    if (cmdGameStart->isHidden() == shown)
+        cmdTurn();
+    keepFocusUsable();
 }
 
 void frmDicora::tmrShowRnd_Timer() {

@@ -206,21 +206,21 @@ const char* buttonName(Qt::MouseButton button) {
     }
 }
 
-const char* phaseName(Phase phase) {
+const char* phaseName(RoundPhase phase) {
     switch (phase) {
-    case Phase::BetweenRounds:
+    case RoundPhase::BetweenRounds:
         return "between rounds";
-    case Phase::ComputersBetting:
+    case RoundPhase::ComputersBetting:
         return "computer gamblers betting";
-    case Phase::PlayersBetting:
+    case RoundPhase::PlayersBetting:
         return "player's betting time";
-    case Phase::Throw:
+    case RoundPhase::Throw:
         return "throw to end of round";
     }
     return "?";
 }
 
-QStringList buttonProblems(const frmDicora& t, Phase phase) {
+QStringList buttonProblems(const frmDicora& t, RoundPhase phase) {
     const std::array<const QPushButton*, 5> buttons{t.cmdHelp, t.cmdGameStart, t.cmdOpen,
                                                     t.cmdAINow, t.cmdAIMoney};
     const ButtonStates states = buttonStatesIn(phase);
@@ -328,7 +328,7 @@ QStringList GameTrack::problems(const mdlDicora& game) {
 QStringList betweenRoundProblems(const frmDicora& t, GameTrack& track) {
     QStringList problems = anytimeProblems(t);
     problems << track.problems(t.game);
-    problems << buttonProblems(t, Phase::BetweenRounds);
+    problems << buttonProblems(t, RoundPhase::BetweenRounds);
     const mdlDicora& game = t.game;
     const std::int32_t money = game.Players[0].Money;
     if (money <= 0 || money >= BankLimit)
@@ -462,7 +462,7 @@ QStringList resumedProblems(const frmDicora& t, const SaveData& save) {
     }
     expectEqual(problems, QStringLiteral("the total label"), t.lblTotalMoney->caption(),
                 QStringLiteral("$%1").arg(save.money));
-    problems << buttonProblems(t, Phase::BetweenRounds);
+    problems << buttonProblems(t, RoundPhase::BetweenRounds);
     return problems;
 }
 
@@ -493,7 +493,7 @@ QStringList freshGameProblems(const frmDicora& t) {
     }
     for (const VbLabel* die : t.lblDisplay)
         expectEqual(problems, QStringLiteral("a die"), die->caption(), QStringLiteral("？"));
-    problems << buttonProblems(t, Phase::BetweenRounds);
+    problems << buttonProblems(t, RoundPhase::BetweenRounds);
     return problems;
 }
 

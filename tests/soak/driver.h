@@ -93,8 +93,8 @@ QString boxText(const QMessageBox* box);
 template <typename Window> Window* visibleWindow();
 
 // Where the five round buttons differ from the phase table, one line each.
-const char* phaseName(Phase phase);
-QStringList buttonProblems(const frmDicora& t, Phase phase);
+const char* phaseName(RoundPhase phase);
+QStringList buttonProblems(const frmDicora& t, RoundPhase phase);
 
 // What must hold at any moment the event loop is free: the wallet is worth the player's money,
 // nothing is negative, all money is whole hundreds up to the ceiling of 2,147,483,600, every

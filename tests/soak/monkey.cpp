@@ -119,7 +119,7 @@ private:
     QPointer<QMessageBox> lastBox_;
     std::optional<SaveData> offered_;
     GameTrack track_;
-    Phase phase_ = Phase::BetweenRounds;
+    RoundPhase phase_ = RoundPhase::BetweenRounds;
     QString refusal_; // the message a press on 開骰 must bring, empty when it throws
     bool ended_ = false;
     // The game's last message has been shown: the buttons are already as between rounds.
@@ -143,7 +143,7 @@ void Monkey::newGame() {
     ended_ = false;
     ending_ = false;
     table_.clear();
-    phase_ = Phase::BetweenRounds;
+    phase_ = RoundPhase::BetweenRounds;
     ++games_;
     offered_ = readSaveFile(QDir(dir_.path()).filePath(SaveFileName));
     Main(*game_, dir_.path());
@@ -151,7 +151,7 @@ void Monkey::newGame() {
 
 void Monkey::adoptTable(frmDicora* table) {
     table_ = table;
-    phase_ = Phase::BetweenRounds;
+    phase_ = RoundPhase::BetweenRounds;
     if (game_->Resumed) {
         ++resumed_;
         if (!offered_)
@@ -164,12 +164,12 @@ void Monkey::adoptTable(frmDicora* table) {
 
     // The phase of the round, followed from the presses that start and throw it.
     QObject::connect(table->cmdGameStart, &QPushButton::pressed, table, [this] {
-        if (phase_ != Phase::BetweenRounds)
+        if (phase_ != RoundPhase::BetweenRounds)
             fail(QStringLiteral("開始 pressed in the phase '%1'").arg(phaseName(phase_)));
-        phase_ = Phase::ComputersBetting;
+        phase_ = RoundPhase::ComputersBetting;
     });
     QObject::connect(table->cmdOpen, &QPushButton::pressed, table, [this] {
-        if (phase_ != Phase::PlayersBetting)
+        if (phase_ != RoundPhase::PlayersBetting)
             fail(QStringLiteral("開骰 pressed in the phase '%1'").arg(phaseName(phase_)));
         refusal_.clear();
         if (table_->HandMoney > 0)
@@ -180,7 +180,7 @@ void Monkey::adoptTable(frmDicora* table) {
     // Connected after the game's own handler: the throw has run up to its first wait.
     QObject::connect(table->cmdOpen, &QPushButton::clicked, table, [this] {
         if (refusal_.isEmpty()) {
-            phase_ = Phase::Throw;
+            phase_ = RoundPhase::Throw;
             if (!table_->tmrShowRnd->isActive())
                 fail(QStringLiteral("開骰 did not start the roll"));
             return;
@@ -190,9 +190,9 @@ void Monkey::adoptTable(frmDicora* table) {
             fail(QStringLiteral("開骰 was not refused with '%1'").arg(refusal_));
     });
     QObject::connect(table, &frmDicora::roundStepFinished, table, [this] {
-        if (phase_ == Phase::ComputersBetting)
-            phase_ = Phase::PlayersBetting;
-        else if (phase_ == Phase::Throw)
+        if (phase_ == RoundPhase::ComputersBetting)
+            phase_ = RoundPhase::PlayersBetting;
+        else if (phase_ == RoundPhase::Throw)
             throwFinished();
         else
             fail(QStringLiteral("a round step finished in the phase '%1'").arg(phaseName(phase_)));
@@ -200,7 +200,7 @@ void Monkey::adoptTable(frmDicora* table) {
 }
 
 void Monkey::throwFinished() {
-    phase_ = Phase::BetweenRounds;
+    phase_ = RoundPhase::BetweenRounds;
     ++rounds_;
     failIf(betweenRoundProblems(*table_, track_), QStringLiteral("between rounds"));
     failIf(saveProblems(*table_, savePath(*game_)), QStringLiteral("the save after the round"));
@@ -348,7 +348,7 @@ void Monkey::answerPopups() {
 void Monkey::classifyBox(QMessageBox* box) {
     const QString text = boxText(box);
     static const QRegularExpression repayment(QStringLiteral("^.+還回＄[1-9][0-9]*給你$"));
-    const auto inPhase = [&](Phase phase, const char* what) {
+    const auto inPhase = [&](RoundPhase phase, const char* what) {
         if (table_.isNull() || phase_ != phase)
             fail(QStringLiteral("the box '%1' in the phase '%2'")
                      .arg(text, table_.isNull() ? "no table" : phaseName(phase_)));
@@ -359,11 +359,11 @@ void Monkey::classifyBox(QMessageBox* box) {
             fail(QStringLiteral("the resume prompt with a table open or without a save"));
         visit("box: resume prompt");
     } else if (text == QStringLiteral("借嗎？")) {
-        inPhase(Phase::Throw, "box: loan question");
+        inPhase(RoundPhase::Throw, "box: loan question");
     } else if (repayment.match(text).hasMatch()) {
-        inPhase(Phase::Throw, "box: repayment");
+        inPhase(RoundPhase::Throw, "box: repayment");
     } else if (text == Lost || text == BrokeTheBank) {
-        inPhase(Phase::Throw, text == Lost ? "box: game lost" : "box: bank broken");
+        inPhase(RoundPhase::Throw, text == Lost ? "box: game lost" : "box: bank broken");
         ++(text == Lost ? lost_ : brokeTheBank_);
         ending_ = true;
         const std::int32_t money = game_->Players[0].Money;
@@ -371,12 +371,12 @@ void Monkey::classifyBox(QMessageBox* box) {
             fail(QStringLiteral("'%1' with the player's Money at %2").arg(text).arg(money));
     } else if (text == QStringLiteral("請先放下手上之籌碼！") ||
                text == QStringLiteral("請先下注！")) {
-        inPhase(Phase::PlayersBetting, "box: throw refused");
+        inPhase(RoundPhase::PlayersBetting, "box: throw refused");
     } else if (text == QStringLiteral("只可下一次注！")) {
-        inPhase(Phase::PlayersBetting, "box: one bet a round");
+        inPhase(RoundPhase::PlayersBetting, "box: one bet a round");
         if (!table_->playerHasBet())
             fail(QStringLiteral("'只可下一次注！' before the bet"));
-    } else if (!table_.isNull() && phase_ == Phase::PlayersBetting &&
+    } else if (!table_.isNull() && phase_ == RoundPhase::PlayersBetting &&
                (text == betListing(*table_) || text == wealthListing(*table_))) {
         visit("box: listing");
     } else {
@@ -458,7 +458,7 @@ void Monkey::windDown() {
             pressCentre(table_->lblMsg);
             continue;
         }
-        if (phase_ == Phase::BetweenRounds || phase_ == Phase::PlayersBetting)
+        if (phase_ == RoundPhase::BetweenRounds || phase_ == RoundPhase::PlayersBetting)
             break;
     }
     delete table_.data();

@@ -262,7 +262,8 @@ void Soak::computersBet(Seats7& seats) {
     const int seated = static_cast<int>(
         std::count_if(seats.begin() + 1, seats.end(), [](const SeatRound& s) { return s.seated; }));
     if (seated > 0)
-        failIf(buttonProblems(t(), Phase::ComputersBetting), QStringLiteral("the round started"));
+        failIf(buttonProblems(t(), RoundPhase::ComputersBetting),
+               QStringLiteral("the round started"));
     pumpUntil(
         [&] {
             if (QMessageBox* box = openBox())
@@ -271,7 +272,7 @@ void Soak::computersBet(Seats7& seats) {
         },
         QStringLiteral("the gamblers' bets"));
 
-    QStringList problems = buttonProblems(t(), Phase::PlayersBetting);
+    QStringList problems = buttonProblems(t(), RoundPhase::PlayersBetting);
     problems << anytimeProblems(t());
     if (flights_ - flightsBefore != seated)
         problems << QStringLiteral("%1 chip flights for %2 seated gamblers")
@@ -349,7 +350,7 @@ void Soak::listings(const Seats7& seats) {
     };
     show(t().cmdAINow, bets.join(CR));
     show(t().cmdAIMoney, wealth.join(CR));
-    failIf(buttonProblems(t(), Phase::PlayersBetting), QStringLiteral("after the listings"));
+    failIf(buttonProblems(t(), RoundPhase::PlayersBetting), QStringLiteral("after the listings"));
 }
 
 void Soak::refusedThrow(const QString& message) {
@@ -361,7 +362,7 @@ void Soak::refusedThrow(const QString& message) {
     const QString text = answerBox(box, QMessageBox::Ok);
     if (text != message)
         fail(QStringLiteral("the throw was refused with '%1', expected '%2'").arg(text, message));
-    QStringList problems = buttonProblems(t(), Phase::PlayersBetting);
+    QStringList problems = buttonProblems(t(), RoundPhase::PlayersBetting);
     if (t().tmrShowRnd->isActive())
         problems << QStringLiteral("the dice roll after a refused throw");
     failIf(problems, QStringLiteral("after the refused throw '%1'").arg(message));
@@ -629,7 +630,7 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
     const int finishedBefore = stepsFinished_;
     pressCentre(t().cmdOpen);
     ++presses_;
-    failIf(buttonProblems(t(), Phase::Throw), QStringLiteral("the throw started"));
+    failIf(buttonProblems(t(), RoundPhase::Throw), QStringLiteral("the throw started"));
     if (!t().tmrShowRnd->isActive())
         fail(QStringLiteral("the dice do not roll"));
 
@@ -662,7 +663,7 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
             continue;
         }
         QStringList problems = anytimeProblems(t());
-        problems << buttonProblems(t(), Phase::Throw);
+        problems << buttonProblems(t(), RoundPhase::Throw);
         failIf(problems, QStringLiteral("during the throw"));
         // A press waits until the window system has the window's new height.
         if (t().Speaking() && windowSettled(table_)) {

@@ -23,7 +23,7 @@ float face(int value) {
 }
 
 // Shown and enabled, in the order 說明, 開始, 開骰, 各人下注, 各人身家.
-void checkPhase(frmDicora& t, Phase phase) {
+void checkPhase(frmDicora& t, RoundPhase phase) {
     const QList<QPushButton*> buttons{t.cmdHelp, t.cmdGameStart, t.cmdOpen, t.cmdAINow,
                                       t.cmdAIMoney};
     const ButtonStates states = buttonStatesIn(phase);
@@ -88,22 +88,22 @@ private slots:
 void RoundTest::theButtonsFollowThePhasesOfARound() {
     TableFixture fx(1);
     frmDicora& t = fx.t();
-    checkPhase(t, Phase::BetweenRounds);
+    checkPhase(t, RoundPhase::BetweenRounds);
     QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
     clickOn(t.cmdGameStart);
     // The gambler's chip is in flight: the round start waits for it.
     QCOMPARE(t.MoveDone, false);
-    checkPhase(t, Phase::ComputersBetting);
+    checkPhase(t, RoundPhase::ComputersBetting);
     QVERIFY(waitUntil([&] { return finished.count() == 1; }));
-    checkPhase(t, Phase::PlayersBetting);
+    checkPhase(t, RoundPhase::PlayersBetting);
     QCOMPARE(t.lblState->caption(), QStringLiteral("電腦下注完畢："));
     bet(t, 100, t.lblBig);
     clickOn(t.cmdOpen);
-    checkPhase(t, Phase::Throw);
+    checkPhase(t, RoundPhase::Throw);
     QVERIFY(t.tmrShowRnd->isActive());
     // Through the talk, too.
     QVERIFY(waitUntil([&] { return t.Speaking(); }));
-    checkPhase(t, Phase::Throw);
+    checkPhase(t, RoundPhase::Throw);
     QCOMPARE(t.clientHeight(), frmDicora::FullHeight);
     QCOMPARE(t.lblState->caption(), QStringLiteral("電腦說話中："));
     pressOn(t.lblMsg);
@@ -114,7 +114,7 @@ void RoundTest::theButtonsFollowThePhasesOfARound() {
             pressOn(t.lblMsg);
         return finished.count() == 2;
     }));
-    checkPhase(t, Phase::BetweenRounds);
+    checkPhase(t, RoundPhase::BetweenRounds);
     for (int seat = 0; seat <= 1; ++seat)
         QVERIFY(t.imgMoney[seat]->isHidden());
 }
@@ -126,7 +126,7 @@ void RoundTest::theThrowIsRefusedWithChipsInHandBeforeNoBet() {
     pressOn(t.lblMoney[1]);
     clickOn(t.cmdOpen);
     QCOMPARE(answerBox(), QStringLiteral("請先放下手上之籌碼！"));
-    checkPhase(t, Phase::PlayersBetting);
+    checkPhase(t, RoundPhase::PlayersBetting);
     QVERIFY(!t.tmrShowRnd->isActive());
     QCOMPARE(t.HandMoney, std::int16_t(1000));
     // With a bet on the table and chips in hand the hand is still what stops the throw.
@@ -139,7 +139,7 @@ void RoundTest::theThrowIsRefusedWithoutABet() {
     startRound(fx);
     clickOn(t.cmdOpen);
     QCOMPARE(answerBox(), QStringLiteral("請先下注！"));
-    checkPhase(t, Phase::PlayersBetting);
+    checkPhase(t, RoundPhase::PlayersBetting);
     QVERIFY(!t.tmrShowRnd->isActive());
     QVERIFY(!QFile::exists(fx.savePath()));
 }
@@ -262,7 +262,7 @@ void RoundTest::aDoubleClickOnADisabledButtonClosesTwoSpeechesInTurn() {
     // With both speeches closed the round runs to its end without another press.
     QVERIFY(waitUntil([&] { return finished.count() == 1; }));
     QCOMPARE(closed.count(), 2);
-    checkPhase(t, Phase::BetweenRounds);
+    checkPhase(t, RoundPhase::BetweenRounds);
 }
 
 void RoundTest::aKeyNeverPressesAButtonTheRoundHasHidden_data() {
@@ -283,7 +283,7 @@ void RoundTest::aKeyNeverPressesAButtonTheRoundHasHidden() {
     pressOn(t.cmdGameStart);
     // The first gambler's chip is in flight and the five buttons are hidden.
     QCOMPARE(t.MoveDone, false);
-    checkPhase(t, Phase::ComputersBetting);
+    checkPhase(t, RoundPhase::ComputersBetting);
     const auto focusUsable = [&t] {
         const QWidget* focus = t.focusWidget();
         return focus == nullptr || focus == &t || GameWindow::usable(focus);
@@ -294,7 +294,7 @@ void RoundTest::aKeyNeverPressesAButtonTheRoundHasHidden() {
     QVERIFY(t.isVisible());
     QVERIFY(waitUntil([&] { return finished.count() == 1; }));
     QVERIFY(!topLevel<frmHelp>());
-    checkPhase(t, Phase::PlayersBetting);
+    checkPhase(t, RoundPhase::PlayersBetting);
     QVERIFY(focusUsable());
     for (int seat = 1; seat <= 3; ++seat)
         QVERIFY(t.Stake[seat] > 0);
@@ -400,7 +400,7 @@ void RoundTest::aSaveThatCannotBeWrittenIsReportedAndPlayGoesOn() {
     const QString message = answerBox();
     QCOMPARE(message, QStringLiteral("未能儲存進度！"));
     QVERIFY(waitUntil([&] { return finished.count() == 1; }));
-    checkPhase(t, Phase::BetweenRounds);
+    checkPhase(t, RoundPhase::BetweenRounds);
     QVERIFY(!t.Ended);
 }
 

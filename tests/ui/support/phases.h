@@ -3,26 +3,27 @@
 
 #pragma once
 
+#include "table/roundphase.h"
+
 #include <array>
 
-// The phases of a round, and the state of the five round buttons in each: 說明, 開始, 開骰,
-// 各人下注, 各人身家 in that order.
-enum class Phase { BetweenRounds, ComputersBetting, PlayersBetting, Throw };
-
+// The state of the five round buttons in each phase of a round, as the rules give it: 說明,
+// 開始, 開骰, 各人下注, 各人身家 in that order. The game's own table is in showRoundPhase; this
+// one is written from the rules, to check it against.
 struct ButtonStates {
     bool shown;
     std::array<bool, 5> enabled;
 };
 
-constexpr ButtonStates buttonStatesIn(Phase phase) {
+constexpr ButtonStates buttonStatesIn(RoundPhase phase) {
     switch (phase) {
-    case Phase::BetweenRounds:
+    case RoundPhase::BetweenRounds:
         return {true, {true, true, false, false, false}};
-    case Phase::ComputersBetting:
+    case RoundPhase::ComputersBetting:
         return {false, {true, false, false, false, false}};
-    case Phase::PlayersBetting:
+    case RoundPhase::PlayersBetting:
         return {true, {true, false, true, true, true}};
-    case Phase::Throw:
+    case RoundPhase::Throw:
         break;
     }
     return {true, {false, false, false, false, false}};
