@@ -176,6 +176,13 @@ private:
     QCoro::Task<> waitMoveDone();
     QCoro::Task<> waitRollDone();
     QCoro::Task<> waitTalkClosed();
+    // The steps of the throw, each telling whether the round goes on.
+    QCoro::Task<bool> revealDice();
+    QCoro::Task<bool> settleGamblers();
+    QCoro::Task<bool> letGamblersTalk();
+    QCoro::Task<bool> settlePlayer();
+    QCoro::Task<bool> offerLoans();
+    QCoro::Task<bool> endRound();
 
     std::int16_t mousePointer_ = ArrowCursor;
     frmHelp* help_ = nullptr;

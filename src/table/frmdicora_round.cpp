@@ -35,6 +35,9 @@ QCoro::Task<> frmDicora::cmdGameStart_Click() {
     emit roundStepFinished();
 }
 
+// After its two checks the throw goes through the round's steps in the rules' order. Each step
+// says whether the round goes on: not once the window has closed, nor after the message that
+// ends the game.
 QCoro::Task<> frmDicora::cmdOpen_Click() {
     if (handHoldsChips()) {
         co_await awaitbox::ok(this, QStringLiteral("請先放下手上之籌碼！"));
@@ -45,70 +48,108 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
         co_return;
     }
     showRoundPhase(RoundPhase::Throw);
+    // Never co_await inside an if's condition: g++ 12 resumes the handler from a dangling frame.
+    bool goesOn = co_await revealDice();
+    if (goesOn)
+        goesOn = co_await settleGamblers();
+    if (goesOn)
+        goesOn = co_await letGamblersTalk();
+    if (goesOn)
+        goesOn = co_await settlePlayer();
+    if (goesOn)
+        goesOn = co_await offerLoans();
+    if (goesOn)
+        goesOn = co_await endRound();
+    if (goesOn)
+        emit roundStepFinished();
+}
 
+// The roll animation, then the dice drawn at 開始 (or the triple a gambler made of them).
+QCoro::Task<bool> frmDicora::revealDice() {
     RollDone = false;
     tmrShowRnd->start();
     co_await waitRollDone();
     if (Ended)
-        co_return;
+        co_return false;
     for (int i = 0; i < 3; ++i)
         lblDisplay[i]->setCaption(DrawCN(Dice[i]));
+    co_return true;
+}
 
+// Every computer seat, whether its gambler is still at the table or not: a seat that has left
+// has no bet and keeps its money.
+QCoro::Task<bool> frmDicora::settleGamblers() {
     const int count = game.HowPeople;
     for (int seat = 1; seat <= count; ++seat) {
         CheckWin(static_cast<std::int16_t>(seat));
         game.Players[seat].Money = TotalMoney(static_cast<std::int16_t>(seat));
     }
+    co_return true;
+}
 
+// The speech row opens, even with nobody to speak. Each seated gambler speaks in seat order and
+// the next waits until the player has closed the panel; a gambler whose debt is less than its
+// money repays it right after its own speech.
+QCoro::Task<bool> frmDicora::letGamblersTalk() {
     setClientHeight(FullHeight);
     lblState->setCaption(QStringLiteral("電腦說話中："));
+    const int count = game.HowPeople;
     for (int seat = 1; seat <= count; ++seat) {
-        Gambler& gambler = game.Players[seat];
+        const Gambler& gambler = game.Players[seat];
         if (!gambler.seated())
             continue;
         ComTalk(static_cast<std::int16_t>(seat));
         co_await waitTalkClosed();
-        if (Ended)
-            co_return;
-        if (gambler.Debt != 0 && gambler.Debt < gambler.Money) {
+        if (!Ended && gambler.Debt != 0 && gambler.Debt < gambler.Money)
             co_await ReturnMoney(static_cast<std::int16_t>(seat));
-            if (Ended)
-                co_return;
-        }
+        if (Ended)
+            co_return false;
     }
     setClientHeight(TableOnlyHeight);
+    co_return true;
+}
 
+// The player's result in the state line and the winnings in the wallet; the repayments are in
+// the player's money already.
+QCoro::Task<bool> frmDicora::settlePlayer() {
     CheckWin(0);
     game.Players[0].Money = TotalMoney(0);
+    co_return true;
+}
 
+// Each seated gambler left with no money asks for a loan or leaves, in the speech row.
+QCoro::Task<bool> frmDicora::offerLoans() {
+    const int count = game.HowPeople;
     for (int seat = 0; seat <= count; ++seat) {
         const Gambler& gambler = game.Players[seat];
         if (gambler.Money != 0 || !gambler.seated())
             continue;
         setClientHeight(FullHeight);
         co_await LendMoney(static_cast<std::int16_t>(seat));
+        co_await waitTalkClosed(); // no wait once the window has closed
         if (Ended)
-            co_return;
-        co_await waitTalkClosed();
-        if (Ended)
-            co_return;
+            co_return false;
     }
     setClientHeight(TableOnlyHeight);
+    co_return true;
+}
 
-    for (int seat = 0; seat <= count; ++seat)
+// The table is cleared for the next round. A player who is broke or has broken the bank is
+// told so and the program ends, without a save; otherwise the game is saved.
+QCoro::Task<bool> frmDicora::endRound() {
+    for (int seat = 0; seat <= game.HowPeople; ++seat)
         imgMoney[seat]->hide();
     showRoundPhase(RoundPhase::BetweenRounds);
-
     const std::int32_t money = game.Players[0].Money;
     if (money <= 0 || money >= mdlDicora::BankLimit) {
         co_await awaitbox::ok(this, money <= 0
                                         ? QStringLiteral("你已輸光了")
                                         : QStringLiteral("你已破台了，在V3.0版時會加入破台畫面的"));
         close();
-        co_return;
+        co_return false;
     }
     co_await saveGame();
-    emit roundStepFinished();
+    co_return true;
 }
 
 void frmDicora::showRoundPhase(RoundPhase phase) {
