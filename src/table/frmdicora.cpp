@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: The 骰局 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The table window itself: its start-up and close, the buttons' visibility, the cursor, the
+// help window, what the controls hold, bet codes and geometry, and the wiring of every
+// control's events to its handler.
 #include "table/frmdicora.h"
 
 #include "game/mdldicora.h"
+#include "help/frmhelp.h"
 #include "platform/pictures.h"
 #include "platform/randomsource.h"
 #include "platform/twips.h"
@@ -13,7 +17,6 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <qcoro/qcorosignal.h>
 
 frmDicora::frmDicora(mdlDicora& game, QWidget* parent)
     : GameWindow(ClientWidth, FullHeight,
@@ -108,6 +111,19 @@ void frmDicora::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void frmDicora::cmdHelp_Click() {
+    // The table is hidden while help is open, so only a call from code can come here twice.
+    if (help_) {
+        help_->raise();
+        help_->activateWindow();
+        return;
+    }
+    help_ = new frmHelp(this);
+    connect(help_, &QObject::destroyed, this, [this] { help_ = nullptr; });
+    help_->show();
+    hide();
+}
+
 bool frmDicora::playerHasBet() const {
     return !imgMoney[0]->isHidden();
 }
@@ -148,21 +164,6 @@ VbLabel* frmDicora::areaOf(const QString& code) const {
             return lblR[k - 1];
     }
     return nullptr;
-}
-
-QCoro::Task<> frmDicora::waitMoveDone() {
-    while (!MoveDone && !Ended)
-        co_await qCoro(this, &frmDicora::moveDone);
-}
-
-QCoro::Task<> frmDicora::waitRollDone() {
-    while (!RollDone && !Ended)
-        co_await qCoro(this, &frmDicora::rollDone);
-}
-
-QCoro::Task<> frmDicora::waitTalkClosed() {
-    while (Speaking() && !Ended)
-        co_await qCoro(this, &frmDicora::talkClosed);
 }
 
 void frmDicora::connectHandlers() {

@@ -23,6 +23,10 @@ struct mdlDicora;
 
 // The table: the green betting areas, the side panel with the buttons, dice and the chip
 // wallet, and the speech row below. It owns the state of the round being played.
+//
+// One window, one class, with its methods in the folder of the part of the game they belong
+// to: the round and the settlement in table/, the wallet and the player's bet in betting/, the
+// computer gamblers in gamblers/. Each section below names the file that holds its methods.
 class frmDicora : public GameWindow {
     Q_OBJECT
 public:
@@ -53,9 +57,9 @@ public:
     // Set once the window has been closed: the program is over and no waiting step goes on.
     bool Ended = false;
 
-    // --- What the controls hold ---
-    // Some of the round's state lives where the player sees it, as the game's rules keep it:
-    // these name it. Whether a gambler speaks is Speaking(), with the speech panel.
+    // --- What the controls hold (table/frmdicora.cpp) ---
+    // The game keeps some of the round's state where the player sees it; these name it.
+    // (Whether a gambler is speaking is Speaking(), with the speech panel.)
     // The player's chip lies on the table: this round's bet is placed.
     bool playerHasBet() const;
     // A seat's bet, in the tag of its chip; empty when the seat has no bet on the table.
@@ -63,7 +67,7 @@ public:
     // 開骰 is enabled: the player's betting time, the only time the wallet answers.
     bool bettingOpen() const;
 
-    // --- Controls ---
+    // --- Controls (made in table/frmdicora_layout.cpp) ---
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdGameStart = nullptr;
     QPushButton* cmdOpen = nullptr;
@@ -86,7 +90,7 @@ public:
     VbLabel* lblMsg = nullptr;
     VbImage* imgMsg = nullptr;
 
-    // --- Window ---
+    // --- Window (table/frmdicora.cpp) ---
     void Form_Load();
     void Form_QueryUnload();
     void setClientHeight(int twipsHeight);
@@ -97,18 +101,18 @@ public:
     void setMousePointer(std::int16_t setting);
     bool handHoldsChips() const { return mousePointer_ == ChipCursor; }
 
-    // --- Bet codes and geometry ---
+    // --- Bet codes and geometry (table/frmdicora.cpp) ---
     float FindX(const VbLabel* area, float x) const;
     float FindY(const VbLabel* area, float y) const;
     QString BuyWhat(std::int16_t seat) const;
     VbLabel* areaOf(const QString& code) const;
 
-    // --- Settlement ---
+    // --- Settlement (table/frmdicora_settle.cpp) ---
     void CheckWin(std::int16_t seat);
     std::int32_t TotalMoney(std::int16_t seat);
     void showWallet();
 
-    // --- Round flow ---
+    // --- Round flow (table/frmdicora_round.cpp; its steps and waits are private below) ---
     QCoro::Task<> cmdGameStart_Click();
     QCoro::Task<> cmdOpen_Click();
     void tmrShowRnd_Timer();
@@ -118,8 +122,10 @@ public:
     // Writes the save after a round; tells the player when it cannot.
     QCoro::Task<> saveGame();
 
-    // --- Wallet, hand and the player's bet ---
+    // --- The chip wallet and the hand (betting/frmdicora_wallet.cpp) ---
     QCoro::Task<> lblMoney_MouseDown(int index, int button);
+
+    // --- Placing the player's bet (betting/frmdicora_bet.cpp) ---
     void lblBig_MouseDown(int button, QPointF pos);
     void lblSmall_MouseDown(int button, QPointF pos);
     void lblN_MouseDown(int index, int button, QPointF pos);
@@ -128,30 +134,34 @@ public:
     void lblBlank_Click(int index);
     void placeBet(const VbLabel* area, QPointF pos, const QString& code);
 
-    // --- Computer gamblers ---
+    // --- Computer betting and the chip flight (gamblers/frmdicora_complay.cpp) ---
     void ComPlay(std::int16_t seat);
     void MoveXY(float startLeft, float startTop, float targetLeft, float targetTop,
                 std::int16_t index);
     void tmrMoveXY_Timer();
+
+    // --- The speech panel (gamblers/frmdicora_speech.cpp) ---
     void ComTalk(std::int16_t seat);
     void MsgScr(std::int16_t seat, std::int16_t lineNo);
     void MsgShow(bool visible);
     bool Speaking() const;
     void CloseTalk();
+
+    // --- Loans and repayments (gamblers/frmdicora_loans.cpp) ---
     QCoro::Task<> LendMoney(std::int16_t seat);
     QCoro::Task<bool> CanYouLendMoney(std::int16_t seat);
     QCoro::Task<> ReturnMoney(std::int16_t seat);
 
-    // --- Listings ---
+    // --- Listings (table/frmdicora_listings.cpp) ---
     QString betListing() const;
     QString wealthListing() const;
     QCoro::Task<> cmdAINow_Click();
     QCoro::Task<> cmdAIMoney_Click();
 
-    // --- Help ---
+    // --- Help (table/frmdicora.cpp) ---
     void cmdHelp_Click();
 
-    // --- Presses that only close the speech panel ---
+    // --- Presses that only close the speech panel (connected in table/frmdicora.cpp) ---
     void Form_MouseDown() { CloseTalk(); }
 
 signals:
@@ -163,6 +173,7 @@ signals:
     void roundStepFinished();
 
 protected:
+    // --- Window events (table/frmdicora.cpp) ---
     // The press handlers of the four round buttons: a press with any mouse button, even on a
     // disabled button, closes the speech panel.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -171,8 +182,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void buildControls();
-    void connectHandlers();
+    void buildControls();   // table/frmdicora_layout.cpp
+    void connectHandlers(); // table/frmdicora.cpp
+
+    // --- The round's waits and the steps of the throw (table/frmdicora_round.cpp) ---
     QCoro::Task<> waitMoveDone();
     QCoro::Task<> waitRollDone();
     QCoro::Task<> waitTalkClosed();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
+#include <qcoro/qcorosignal.h>
 
 QCoro::Task<> frmDicora::cmdGameStart_Click() {
     showRoundPhase(RoundPhase::ComputersBetting);
@@ -150,6 +151,23 @@ QCoro::Task<bool> frmDicora::endRound() {
     }
     co_await saveGame();
     co_return true;
+}
+
+// Each wait goes on from Qt's main loop, so that timers tick and presses are handled; none
+// outlasts the window.
+QCoro::Task<> frmDicora::waitMoveDone() {
+    while (!MoveDone && !Ended)
+        co_await qCoro(this, &frmDicora::moveDone);
+}
+
+QCoro::Task<> frmDicora::waitRollDone() {
+    while (!RollDone && !Ended)
+        co_await qCoro(this, &frmDicora::rollDone);
+}
+
+QCoro::Task<> frmDicora::waitTalkClosed() {
+    while (Speaking() && !Ended)
+        co_await qCoro(this, &frmDicora::talkClosed);
 }
 
 void frmDicora::showRoundPhase(RoundPhase phase) {
