@@ -19,11 +19,6 @@
 #include <set>
 #include <sys/resource.h>
 
-// The entry the window system's mouse events come through; Qt Test sends its presses here.
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
-
 namespace soak {
 
 namespace {
@@ -44,20 +39,6 @@ template <typename A, typename B>
 void expectEqual(QStringList& problems, const QString& what, const A& actual, const B& expected) {
     if (!(actual == expected))
         problems << QStringLiteral("%1 is %2, expected %3").arg(what).arg(actual).arg(expected);
-}
-
-// The press of a mouse button as the window system reports it, with a clock of our own.
-int timestamp = 0;
-Qt::MouseButtons held;
-
-void sendMouse(const QPointer<QWindow>& window, QPoint at, Qt::MouseButton button,
-               QEvent::Type type) {
-    // A press may close a menu and take its window with it.
-    if (window.isNull())
-        return;
-    held.setFlag(button, type == QEvent::MouseButtonPress);
-    qt_handleMouseEvent(window, QPointF(at), window->mapToGlobal(QPointF(at)), held, button, type,
-                        Qt::NoModifier, timestamp);
 }
 
 void filterNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -110,37 +91,6 @@ void quietPlatformNotes() {
     qtHandler = qInstallMessageHandler(filterNotes);
 }
 
-void pressAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
-    QWidget* top = widget->window();
-    const QPointer<QWindow> window = top->windowHandle();
-    if (window.isNull())
-        fail(QStringLiteral("a press on a window that was never shown"));
-    const QPoint inWindow = widget->mapTo(top, at);
-    // Far from the last press in time, so that two presses never make a double click.
-    timestamp += 1000;
-    sendMouse(window, inWindow, button, QEvent::MouseButtonPress);
-    timestamp += 1;
-    sendMouse(window, inWindow, button, QEvent::MouseButtonRelease);
-}
-
-void pressCentre(QWidget* widget, Qt::MouseButton button) {
-    pressAt(widget, widget->rect().center(), button);
-}
-
-void doubleClickAt(QWidget* widget, QPoint at, Qt::MouseButton button) {
-    pressAt(widget, at, button);
-    // The second press goes only where a user's could: to a window still on the screen.
-    QWidget* top = widget->window();
-    const QPointer<QWindow> window = top->windowHandle();
-    if (window.isNull() || !window->isVisible())
-        return;
-    const QPoint inWindow = widget->mapTo(top, at);
-    timestamp += 1;
-    sendMouse(window, inWindow, button, QEvent::MouseButtonPress);
-    timestamp += 1;
-    sendMouse(window, inWindow, button, QEvent::MouseButtonRelease);
-}
-
 QPoint pointIn(const QWidget* widget, Chooser& choose, int margin) {
     const int w = widget->width();
     const int h = widget->height();
@@ -158,20 +108,6 @@ bool windowSettled(const QWidget* window) {
 void pump() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QMessageBox* openBox() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-        return box;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            return box;
-    return nullptr;
-}
-
-QString boxText(const QMessageBox* box) {
-    const QVariant gameText = box->property("gameText");
-    return gameText.isValid() ? gameText.toString() : box->text();
 }
 
 bool readOptions(const QStringList& args, const std::vector<std::pair<QString, qint64*>>& options) {
@@ -204,39 +140,6 @@ const char* buttonName(Qt::MouseButton button) {
     default:
         return "other";
     }
-}
-
-const char* phaseName(RoundPhase phase) {
-    switch (phase) {
-    case RoundPhase::BetweenRounds:
-        return "between rounds";
-    case RoundPhase::ComputersBetting:
-        return "computer gamblers betting";
-    case RoundPhase::PlayersBetting:
-        return "player's betting time";
-    case RoundPhase::Throw:
-        return "throw to end of round";
-    }
-    return "?";
-}
-
-QStringList buttonProblems(const frmDicora& t, RoundPhase phase) {
-    const std::array<const QPushButton*, 5> buttons{t.cmdHelp, t.cmdGameStart, t.cmdOpen,
-                                                    t.cmdAINow, t.cmdAIMoney};
-    const ButtonStates states = buttonStatesIn(phase);
-    const bool shown = states.shown;
-    const std::array<bool, 5>& enabled = states.enabled;
-    QStringList problems;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]->isHidden() == shown)
-            problems << QStringLiteral("%1 is %2 in the phase '%3'")
-                            .arg(buttons[i]->text(), shown ? "hidden" : "shown", phaseName(phase));
-        if (buttons[i]->isEnabled() != enabled[i])
-            problems << QStringLiteral("%1 is %2 in the phase '%3'")
-                            .arg(buttons[i]->text(), enabled[i] ? "disabled" : "enabled",
-                                 phaseName(phase));
-    }
-    return problems;
 }
 
 QStringList anytimeProblems(const frmDicora& t) {

@@ -3,13 +3,16 @@
 
 #pragma once
 
-// What the soak and the monkey share: a seeded random source for the game, presses through the
-// window system, the event pump, and the checks of the game's state.
+// What the soak and the monkey share besides tests/support: a seeded random source for the
+// game, the event pump, failure reports with the seed, and the checks of the game's state.
+
+#include "support/phases.h"
+#include "support/presses.h"
+#include "support/windows.h"
 
 #include "game/mdldicora.h"
 #include "game/savefile.h"
 #include "platform/randomsource.h"
-#include "support/phases.h"
 #include "table/frmdicora.h"
 
 #include <QApplication>
@@ -72,12 +75,6 @@ bool readOptions(const QStringList& args, const std::vector<std::pair<QString, q
 // The name of a mouse button, for failure reports.
 const char* buttonName(Qt::MouseButton button);
 
-// Presses and releases a mouse button at a point of a widget, through the window system, as a
-// user's press arrives: the widget under the point gets it, or none while a modal box blocks
-// its window. The handlers run before it returns.
-void pressAt(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
-void pressCentre(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
-void doubleClickAt(QWidget* widget, QPoint at, Qt::MouseButton button);
 // A random point inside a widget, at least margin pixels from its edges where it is big enough.
 QPoint pointIn(const QWidget* widget, Chooser& choose, int margin = 0);
 
@@ -86,15 +83,6 @@ bool windowSettled(const QWidget* window);
 // Runs what is pending in the event loop once, timers of zero pace included, and releases the
 // objects whose deletion was deferred.
 void pump();
-
-// The message box that is open, if any, and the text the game gave it.
-QMessageBox* openBox();
-QString boxText(const QMessageBox* box);
-template <typename Window> Window* visibleWindow();
-
-// Where the five round buttons differ from the phase table, one line each.
-const char* phaseName(RoundPhase phase);
-QStringList buttonProblems(const frmDicora& t, RoundPhase phase);
 
 // What must hold at any moment the event loop is free: the wallet is worth the player's money,
 // nothing is negative, all money is whole hundreds up to the ceiling of 2,147,483,600, every
@@ -128,12 +116,5 @@ QStringList freshGameProblems(const frmDicora& t);
 
 QString savePath(const mdlDicora& game);
 long peakRssKiB();
-
-template <typename Window> Window* visibleWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            return window;
-    return nullptr;
-}
 
 } // namespace soak

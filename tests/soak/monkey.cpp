@@ -185,7 +185,7 @@ void Monkey::adoptTable(frmDicora* table) {
                 fail(QStringLiteral("開骰 did not start the roll"));
             return;
         }
-        QMessageBox* box = openBox();
+        QMessageBox* box = shownBox();
         if (box == nullptr || boxText(box) != refusal_)
             fail(QStringLiteral("開骰 was not refused with '%1'").arg(refusal_));
     });
@@ -217,11 +217,11 @@ QWidget* Monkey::pickWindow() {
         return nullptr;
     // Mostly the window the player would be looking at; now and then one behind it.
     if (choose_.chance(0.88)) {
-        if (QMessageBox* box = openBox())
+        if (QMessageBox* box = shownBox())
             return box;
-        if (frmHelp* help = visibleWindow<frmHelp>())
+        if (frmHelp* help = topLevel<frmHelp>())
             return help;
-        if (frmSetting* setting = visibleWindow<frmSetting>())
+        if (frmSetting* setting = topLevel<frmSetting>())
             return setting;
     }
     return windows[choose_.below(int(windows.size()))];
@@ -386,7 +386,7 @@ void Monkey::classifyBox(QMessageBox* box) {
 }
 
 void Monkey::observe() {
-    QMessageBox* box = openBox();
+    QMessageBox* box = shownBox();
     if (box != nullptr && box != lastBox_) {
         lastBox_ = box;
         classifyBox(box);
@@ -402,7 +402,7 @@ void Monkey::observe() {
             newGame();
         return;
     }
-    if (visibleWindow<frmSetting>())
+    if (topLevel<frmSetting>())
         visit("opponent-count dialog");
     if (table_.isNull())
         return;
@@ -411,7 +411,7 @@ void Monkey::observe() {
     problems << track_.problems(*game_);
     if (!ending_)
         problems << buttonProblems(t, phase_);
-    const bool helpOpen = visibleWindow<frmHelp>() != nullptr;
+    const bool helpOpen = topLevel<frmHelp>() != nullptr;
     if (helpOpen == t.isVisible())
         problems << QStringLiteral("the table is %1 with help %2")
                         .arg(t.isVisible() ? "shown" : "hidden", helpOpen ? "open" : "closed");
@@ -440,17 +440,17 @@ void Monkey::windDown() {
         observe();
         if (waited.elapsed() > 60000)
             fail(QStringLiteral("the game does not come to rest"));
-        if (QMessageBox* box = openBox()) {
+        if (QMessageBox* box = shownBox()) {
             QAbstractButton* button = box->button(QMessageBox::No);
             pressCentre(button ? button : box->button(QMessageBox::Ok));
             continue;
         }
-        if (frmHelp* help = visibleWindow<frmHelp>()) {
+        if (frmHelp* help = topLevel<frmHelp>()) {
             pressCentre(help->cmdOK);
             continue;
         }
         if (table_.isNull()) {
-            if (ended_ || visibleWindow<frmSetting>())
+            if (ended_ || topLevel<frmSetting>())
                 break;
             continue;
         }
@@ -462,7 +462,7 @@ void Monkey::windDown() {
             break;
     }
     delete table_.data();
-    delete visibleWindow<frmSetting>();
+    delete topLevel<frmSetting>();
     pump();
 }
 

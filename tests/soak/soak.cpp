@@ -145,7 +145,7 @@ private:
     void throwAndPlayOut(const Seats7& seats);
     void checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QString& playerCode,
                       std::int32_t playerStake);
-    QString answerBox(QMessageBox* box, QMessageBox::StandardButton answer);
+    QString pressAnswer(QMessageBox* box, QMessageBox::StandardButton answer);
     void pressToCloseTalk();
     void pumpUntil(const std::function<bool()>& done, const QString& what);
 
@@ -183,14 +183,14 @@ void Soak::pumpUntil(const std::function<bool()>& done, const QString& what) {
     }
 }
 
-QString Soak::answerBox(QMessageBox* box, QMessageBox::StandardButton answer) {
+QString Soak::pressAnswer(QMessageBox* box, QMessageBox::StandardButton answer) {
     const QString text = boxText(box);
     QAbstractButton* button = box->button(answer);
     if (button == nullptr)
         fail(QStringLiteral("the box '%1' has no button %2").arg(text).arg(int(answer)));
     pressCentre(button);
     ++presses_;
-    pumpUntil([] { return openBox() == nullptr; },
+    pumpUntil([] { return shownBox() == nullptr; },
               QStringLiteral("the box '%1' to close").arg(text));
     return text;
 }
@@ -209,10 +209,10 @@ void Soak::startGame() {
 
     const bool offered = readSaveFile(QDir(dir_.path()).filePath(SaveFileName)).has_value();
     Main(*game_, dir_.path());
-    if (QMessageBox* box = openBox()) {
+    if (QMessageBox* box = shownBox()) {
         if (!offered)
             fail(QStringLiteral("a box '%1' at start-up without a save").arg(boxText(box)));
-        const QString text = answerBox(box, QMessageBox::No);
+        const QString text = pressAnswer(box, QMessageBox::No);
         if (text != QStringLiteral("載入進度嗎？"))
             fail(QStringLiteral("the start-up box says '%1'").arg(text));
     } else if (offered) {
@@ -220,9 +220,9 @@ void Soak::startGame() {
     }
 
     // The answer wakes start-up from the event loop.
-    pumpUntil([] { return visibleWindow<frmSetting>() != nullptr; },
+    pumpUntil([] { return topLevel<frmSetting>() != nullptr; },
               QStringLiteral("the opponent-count dialog of a fresh game"));
-    frmSetting* setting = visibleWindow<frmSetting>();
+    frmSetting* setting = topLevel<frmSetting>();
     // Three presses on the scroll bar's right arrow: 3 to 6.
     QScrollBar* bar = setting->hsbHowPeople;
     for (int i = 0; i < 3; ++i)
@@ -234,7 +234,7 @@ void Soak::startGame() {
                  .arg(game_->HowPeople)
                  .arg(setting->lblHowPeople->text()));
     pressCentre(setting->cmdOK);
-    pumpUntil([] { return visibleWindow<frmSetting>() == nullptr; },
+    pumpUntil([] { return topLevel<frmSetting>() == nullptr; },
               QStringLiteral("the dialog to close"));
 
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -266,7 +266,7 @@ void Soak::computersBet(Seats7& seats) {
                QStringLiteral("the round started"));
     pumpUntil(
         [&] {
-            if (QMessageBox* box = openBox())
+            if (QMessageBox* box = shownBox())
                 fail(QStringLiteral("a box '%1' while the gamblers bet").arg(boxText(box)));
             return stepsFinished_ > finishedBefore;
         },
@@ -339,10 +339,10 @@ void Soak::listings(const Seats7& seats) {
     const auto show = [this](QPushButton* button, const QString& expected) {
         pressCentre(button);
         ++presses_;
-        QMessageBox* box = openBox();
+        QMessageBox* box = shownBox();
         if (box == nullptr)
             fail(QStringLiteral("%1 shows nothing").arg(button->text()));
-        const QString text = answerBox(box, QMessageBox::Ok);
+        const QString text = pressAnswer(box, QMessageBox::Ok);
         if (text != expected)
             fail(QStringLiteral("%1 lists '%2', expected '%3'")
                      .arg(button->text(), QString(text).replace(CR, u'|'),
@@ -356,10 +356,10 @@ void Soak::listings(const Seats7& seats) {
 void Soak::refusedThrow(const QString& message) {
     pressCentre(t().cmdOpen);
     ++presses_;
-    QMessageBox* box = openBox();
+    QMessageBox* box = shownBox();
     if (box == nullptr)
         fail(QStringLiteral("the throw went ahead where '%1' was due").arg(message));
-    const QString text = answerBox(box, QMessageBox::Ok);
+    const QString text = pressAnswer(box, QMessageBox::Ok);
     if (text != message)
         fail(QStringLiteral("the throw was refused with '%1', expected '%2'").arg(text, message));
     QStringList problems = buttonProblems(t(), RoundPhase::PlayersBetting);
@@ -388,7 +388,7 @@ void Soak::walletPress(int index, Qt::MouseButton button) {
     pressAt(table.lblMoney[index], pointIn(table.lblMoney[index], choose_, 2), button);
     ++presses_;
     QStringList problems;
-    if (QMessageBox* box = openBox())
+    if (QMessageBox* box = shownBox())
         problems << QStringLiteral("a box '%1'").arg(boxText(box));
     if (!(table.wallet == expected))
         problems << QStringLiteral("the wallet is %1, %2, %3, expected %4, %5, %6")
@@ -550,10 +550,10 @@ void Soak::afterTheBet() {
         pressCentre(table.lblMoney[choose_.below(3)],
                     choose_.chance(0.5) ? Qt::LeftButton : Qt::RightButton);
         ++presses_;
-        QMessageBox* box = openBox();
+        QMessageBox* box = shownBox();
         if (box == nullptr)
             fail(QStringLiteral("a second bet was not refused"));
-        const QString text = answerBox(box, QMessageBox::Ok);
+        const QString text = pressAnswer(box, QMessageBox::Ok);
         if (text != QStringLiteral("只可下一次注！"))
             fail(QStringLiteral("a second bet was refused with '%1'").arg(text));
     }
@@ -641,7 +641,7 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
         pump();
         if (table_.isNull() || ended_ || stepsFinished_ != finishedBefore)
             break;
-        if (QMessageBox* box = openBox()) {
+        if (QMessageBox* box = shownBox()) {
             const QString text = boxText(box);
             QMessageBox::StandardButton answer = QMessageBox::Ok;
             if (text == QStringLiteral("借嗎？")) {
@@ -658,7 +658,7 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
                 checkOutcome(seats, playerBefore, playerCode, playerStake);
                 checked = true;
             }
-            answerBox(box, answer);
+            pressAnswer(box, answer);
             quiet.restart();
             continue;
         }

@@ -22,15 +22,10 @@ float face(int value) {
     return (static_cast<float>(value) - 0.5f) / 6.0f;
 }
 
-// Shown and enabled, in the order 說明, 開始, 開骰, 各人下注, 各人身家.
+// Each of the five buttons shown or hidden, on or off, as the phase has it.
 void checkPhase(frmDicora& t, RoundPhase phase) {
-    const QList<QPushButton*> buttons{t.cmdHelp, t.cmdGameStart, t.cmdOpen, t.cmdAINow,
-                                      t.cmdAIMoney};
-    const ButtonStates states = buttonStatesIn(phase);
-    for (int i = 0; i < 5; ++i) {
-        QVERIFY2(buttons[i]->isHidden() != states.shown, qPrintable(buttons[i]->text()));
-        QVERIFY2(buttons[i]->isEnabled() == states.enabled[i], qPrintable(buttons[i]->text()));
-    }
+    const QStringList problems = buttonProblems(t, phase);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 void startRound(TableFixture& fx) {

@@ -5,6 +5,7 @@
 // opponent dialog, rounds against 0 to 6 computer gamblers, help in the middle of a bet, loans,
 // a repayment, a game saved and resumed, and the two ends of a game. What the player should see
 // is worked out here from the rules of the game, step by step, and compared with the windows.
+#include "support/phases.h"
 #include "support/tablefixture.h"
 
 #include "game/frmsetting.h"
@@ -226,22 +227,21 @@ QString countsText(const Chips& c) {
     return QStringLiteral("X%1 X%2 X%3").arg(c[0]).arg(c[1]).arg(c[2]);
 }
 
-// The phase of a round as the five buttons show it: 說明 開始 開骰 各人下注 各人身家.
+QString named(RoundPhase phase) {
+    return QString::fromLatin1(phaseName(phase));
+}
+
+// The phase of a round as the five buttons show it; when they show none, their states:
+// 說明 開始 開骰 各人下注 各人身家.
 QString phaseOf(const frmDicora& t) {
+    if (const std::optional<RoundPhase> phase = phaseShown(t))
+        return named(*phase);
     const QList<QPushButton*> buttons{t.cmdHelp, t.cmdGameStart, t.cmdOpen, t.cmdAINow,
                                       t.cmdAIMoney};
     QString bits;
     for (const QPushButton* b : buttons)
         bits += QStringLiteral("%1%2 ").arg(b->isHidden() ? "hidden" : "shown",
                                             b->isEnabled() ? "+" : "-");
-    static const QList<QPair<QString, QString>> phases{
-        {"shown+ shown+ shown- shown- shown- ", "between rounds"},
-        {"hidden+ hidden- hidden- hidden- hidden- ", "computers betting"},
-        {"shown+ shown- shown+ shown+ shown+ ", "player's betting"},
-        {"shown- shown- shown- shown- shown- ", "throw"}};
-    for (const auto& [pattern, name] : phases)
-        if (bits == pattern)
-            return name;
     return bits.trimmed();
 }
 
@@ -458,7 +458,7 @@ void WholeGameTest::startResumed(const SaveData& expected) {
 
 // The table between rounds (or just opened): every caption the rules give for that moment.
 void WholeGameTest::checkBetweenRounds() {
-    QCOMPARE(phaseOf(t()), QStringLiteral("between rounds"));
+    QCOMPARE(phaseOf(t()), named(RoundPhase::BetweenRounds));
     QCOMPARE(t().clientHeight(), int(frmDicora::TableOnlyHeight));
     QVERIFY(!t().lblMsg->isVisible());
     QCOMPARE(tidy(t().lblState->text()), tidy(m.state));
@@ -556,12 +556,11 @@ void WholeGameTest::startRound(Dice dice, const std::vector<ComBet>& bets) {
         seat.stake = bet.hundreds == 0 ? 100 : 100 * bet.hundreds;
         seat.money -= seat.stake;
         draws.insert(draws.end(), {0.3f, 0.7f}); // the landing point
-        expectedFlights << QStringLiteral("%1買『%2』/＄%3 | %1：X%4 | on %5 | computers betting "
-                                          "| ？？？")
+        expectedFlights << QStringLiteral("%1買『%2』/＄%3 | %1：X%4 | on %5 | %6 | ？？？")
                                .arg(seat.who.Name, betName(seat.code))
                                .arg(seat.stake)
                                .arg(seat.stake / 100)
-                               .arg(seat.code);
+                               .arg(seat.code, named(RoundPhase::ComputersBetting));
     }
     m.dice = dice;
     m.diceShown = false;
@@ -580,13 +579,13 @@ void WholeGameTest::startRound(Dice dice, const std::vector<ComBet>& bets) {
     QSignalSpy finished(table.data(), &frmDicora::roundStepFinished);
     pressOn(t().cmdGameStart);
     if (!expectedFlights.isEmpty())
-        QCOMPARE(phaseOf(t()), QStringLiteral("computers betting"));
+        QCOMPARE(phaseOf(t()), named(RoundPhase::ComputersBetting));
     QVERIFY(waitUntil([&] { return finished.count() == 1; }));
     disconnect(watch);
     QCOMPARE(flights, expectedFlights);
     QCOMPARE(random->used(), draws.size());
 
-    QCOMPARE(phaseOf(t()), QStringLiteral("player's betting"));
+    QCOMPARE(phaseOf(t()), named(RoundPhase::PlayersBetting));
     m.state = QStringLiteral("電腦下注完畢：");
     QCOMPARE(t().lblState->text(), m.state);
     for (int i = 0; i < 3; ++i)
@@ -669,7 +668,7 @@ void WholeGameTest::checkListings() {
     QCOMPARE(answerBox(), bets.join(QChar(13)));
     pressOn(t().cmdAIMoney);
     QCOMPARE(answerBox(), wealth.join(QChar(13)));
-    QCOMPARE(phaseOf(t()), QStringLiteral("player's betting"));
+    QCOMPARE(phaseOf(t()), named(RoundPhase::PlayersBetting));
 }
 
 // A press the round refuses with a message; nothing on the table changes.
@@ -769,7 +768,7 @@ void WholeGameTest::closeSpeech(bool firstOfRound) {
 void WholeGameTest::throwDice(float u, Answers answers) {
     // What the rules give, in order.
     QStringList expected;
-    const QString throwing = QStringLiteral("throw");
+    const QString throwing = named(RoundPhase::Throw);
     // Every speech shows with the speech row and the player's chip still on the table.
     const auto say = [&](const ComSeat& seat, int line) {
         expected << expectedSeen("say " + seat.who.Name + "：\r" + seat.who.Lines[line],
@@ -839,10 +838,10 @@ void WholeGameTest::throwDice(float u, Answers answers) {
     QVERIFY2(script.isEmpty(), "every scripted answer used");
     const bool ends = m.money <= 0 || m.money >= BankLimit;
     if (ends)
-        expected << expectedSeen(m.money <= 0
-                                     ? QStringLiteral("box 你已輸光了")
-                                     : QStringLiteral("box 你已破台了，在V3.0版時會加入破台畫面的"),
-                                 frmDicora::TableOnlyHeight, "between rounds", false);
+        expected << expectedSeen(
+            m.money <= 0 ? QStringLiteral("box 你已輸光了")
+                         : QStringLiteral("box 你已破台了，在V3.0版時會加入破台畫面的"),
+            frmDicora::TableOnlyHeight, named(RoundPhase::BetweenRounds), false);
 
     // What the table does.
     const int endsBefore = programEnds;

@@ -5,7 +5,11 @@
 
 #include "table/roundphase.h"
 
+#include <QStringList>
 #include <array>
+#include <optional>
+
+class frmDicora;
 
 // The state of the five round buttons in each phase of a round, as the rules give it: 說明,
 // 開始, 開骰, 各人下注, 各人身家 in that order. The game's own table is in showRoundPhase; this
@@ -28,3 +32,9 @@ constexpr ButtonStates buttonStatesIn(RoundPhase phase) {
     }
     return {true, {false, false, false, false, false}};
 }
+
+const char* phaseName(RoundPhase phase);
+// The phase the five buttons show, if they show one.
+std::optional<RoundPhase> phaseShown(const frmDicora& t);
+// Where the five buttons differ from the phase's, one line each.
+QStringList buttonProblems(const frmDicora& t, RoundPhase phase);
