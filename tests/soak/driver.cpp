@@ -3,7 +3,10 @@
 
 #include "driver.h"
 
+#include "support/rulesmodel.h"
+
 #include "game/roster.h"
+#include "platform/pace.h"
 #include "platform/vbwidgets.h"
 
 #include <QApplication>
@@ -26,10 +29,11 @@ namespace {
 std::function<QString()> contextOf;
 QtMessageHandler qtHandler = nullptr;
 
-constexpr std::int32_t BankLimit = 100000000;
-constexpr std::int32_t LoanOwed = 14000;
-constexpr std::int32_t MoneyCeiling = 2147483600;
-constexpr std::int32_t DebtLimit = 20000 * LoanOwed;
+using model::BankLimit;
+using model::DebtLimit;
+using model::HandLimit;
+using model::LoanOwed;
+using model::MoneyCeiling;
 
 QString seatName(int seat) {
     return seat == 0 ? QStringLiteral("player") : QStringLiteral("seat %1").arg(seat);
@@ -125,6 +129,17 @@ bool readOptions(const QStringList& args, const std::vector<std::pair<QString, q
     return true;
 }
 
+bool startRun(const std::vector<std::pair<QString, qint64*>>& options, const char* usage) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    quietPlatformNotes();
+    if (!readOptions(QCoreApplication::arguments(), options)) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        return false;
+    }
+    pace::setSpeedUp(0);
+    return true;
+}
+
 const char* buttonName(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
@@ -148,7 +163,7 @@ QStringList anytimeProblems(const frmDicora& t) {
     for (int i = 0; i < 3; ++i)
         if (t.wallet.count[i] < 0)
             problems << QStringLiteral("the count of $%1 chips is %2")
-                            .arg(Wallet::Denomination[i])
+                            .arg(model::Denomination[std::size_t(i)])
                             .arg(t.wallet.count[i]);
     if (t.wallet.value() != game.Players[0].Money)
         problems << QStringLiteral(
@@ -158,7 +173,7 @@ QStringList anytimeProblems(const frmDicora& t) {
                         .arg(t.wallet.count[0])
                         .arg(t.wallet.count[1])
                         .arg(t.wallet.count[2]);
-    if (t.HandMoney < 0 || t.HandMoney > Wallet::HandLimit || t.HandMoney % 100 != 0)
+    if (t.HandMoney < 0 || t.HandMoney > HandLimit || t.HandMoney % 100 != 0)
         problems << QStringLiteral("the hand holds %1").arg(t.HandMoney);
     if ((t.HandMoney > 0) != t.handHoldsChips())
         problems << QStringLiteral("the hand holds %1 with the cursor setting %2")
@@ -175,7 +190,7 @@ QStringList anytimeProblems(const frmDicora& t) {
             problems << QStringLiteral("%1 has Money %2").arg(seatName(seat)).arg(g.Money);
         if (g.Debt < 0 || g.Debt % LoanOwed != 0 || g.Debt > DebtLimit)
             problems << QStringLiteral("%1 has Debt %2").arg(seatName(seat)).arg(g.Debt);
-        if (t.Stake[seat] < 0 || t.Stake[seat] > Wallet::HandLimit || t.Stake[seat] % 100 != 0)
+        if (t.Stake[seat] < 0 || t.Stake[seat] > HandLimit || t.Stake[seat] % 100 != 0)
             problems
                 << QStringLiteral("%1 has a stake of %2").arg(seatName(seat)).arg(t.Stake[seat]);
     }
@@ -242,8 +257,10 @@ QStringList betweenRoundProblems(const frmDicora& t, GameTrack& track) {
     expectEqual(problems, QStringLiteral("the total label"), t.lblTotalMoney->caption(),
                 QStringLiteral("$%1").arg(money));
     for (int i = 0; i < 3; ++i)
-        expectEqual(problems, QStringLiteral("the count label of $%1").arg(Wallet::Denomination[i]),
-                    t.lblMoneyX[i]->caption(), QStringLiteral("X%1").arg(t.wallet.count[i]));
+        expectEqual(
+            problems,
+            QStringLiteral("the count label of $%1").arg(model::Denomination[std::size_t(i)]),
+            t.lblMoneyX[i]->caption(), QStringLiteral("X%1").arg(t.wallet.count[i]));
     for (int seat = 0; seat <= 6; ++seat) {
         if (!t.imgMoney[seat]->isHidden())
             problems
@@ -291,8 +308,10 @@ QStringList saveProblems(const frmDicora& t, const QString& path) {
                                .arg(QString::fromLatin1(bytes.toHex()));
     expectEqual(problems, QStringLiteral("the saved money"), save->money, game.Players[0].Money);
     for (int i = 0; i < 3; ++i) {
-        expectEqual(problems, QStringLiteral("the saved count of $%1").arg(Wallet::Denomination[i]),
-                    int(save->chips[i]), t.wallet.count[i]);
+        expectEqual(
+            problems,
+            QStringLiteral("the saved count of $%1").arg(model::Denomination[std::size_t(i)]),
+            int(save->chips[i]), t.wallet.count[i]);
         expectEqual(problems, QStringLiteral("SavedChips(%1)").arg(i), int(game.SavedChips[i]),
                     t.wallet.count[i]);
     }
@@ -348,9 +367,10 @@ QStringList resumedProblems(const frmDicora& t, const SaveData& save) {
     expectEqual(problems, QStringLiteral("Resumed"), game.Resumed, true);
     expectEqual(problems, QStringLiteral("the resumed money"), game.Players[0].Money, save.money);
     for (int i = 0; i < 3; ++i)
-        expectEqual(problems,
-                    QStringLiteral("the resumed count of $%1").arg(Wallet::Denomination[i]),
-                    t.wallet.count[i], int(save.chips[i]));
+        expectEqual(
+            problems,
+            QStringLiteral("the resumed count of $%1").arg(model::Denomination[std::size_t(i)]),
+            t.wallet.count[i], int(save.chips[i]));
     expectEqual(problems, QStringLiteral("the resumed HowPeople"), int(game.HowPeople),
                 int(save.seats.size()));
     for (int seat = 1; seat <= std::min<int>(game.HowPeople, int(save.seats.size())); ++seat) {

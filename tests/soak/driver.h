@@ -71,6 +71,10 @@ void quietPlatformNotes();
 // Reads "--name N" pairs, each a whole number from 0 to 2^31 - 1, into its slot; a slot whose
 // option is not given keeps its value. False on anything else.
 bool readOptions(const QStringList& args, const std::vector<std::pair<QString, qint64*>>& options);
+// Readies a run once its application exists: closed windows do not end it, the platform's
+// notes are dropped, the game's timers run at zero pace, and the command line's options are
+// read. False, after printing the usage, on a command line it cannot read.
+bool startRun(const std::vector<std::pair<QString, qint64*>>& options, const char* usage);
 
 // The name of a mouse button, for failure reports.
 const char* buttonName(Qt::MouseButton button);

@@ -11,10 +11,11 @@
 
 #include "driver.h"
 
+#include "support/rulesmodel.h"
+
 #include "game/frmsetting.h"
 #include "game/startup.h"
 #include "help/frmhelp.h"
-#include "platform/pace.h"
 #include "platform/vbwidgets.h"
 
 #include <QApplication>
@@ -36,34 +37,15 @@ using namespace soak;
 namespace {
 
 const QChar CR(13);
-const QString Lost = QStringLiteral("你已輸光了");
-const QString BrokeTheBank = QStringLiteral("你已破台了，在V3.0版時會加入破台畫面的");
-
-QString betName(const QString& code) {
-    static const QString numerals[] = {QString(),
-                                       QStringLiteral("一"),
-                                       QStringLiteral("二"),
-                                       QStringLiteral("三"),
-                                       QStringLiteral("四"),
-                                       QStringLiteral("五"),
-                                       QStringLiteral("六")};
-    if (code == QStringLiteral("B"))
-        return QStringLiteral("大");
-    if (code == QStringLiteral("S"))
-        return QStringLiteral("小");
-    if (code.size() != 2 || code.at(1).digitValue() < 1 || code.at(1).digitValue() > 6)
-        return QString();
-    const QString numeral = numerals[code.at(1).digitValue()];
-    return code.at(0) == u'R' ? QStringLiteral("圍") + numeral : numeral;
-}
+const QString Lost = model::endingText(0);
+const QString BrokeTheBank = model::endingText(model::BankLimit);
 
 // The two listings as the seated gamblers' bets and money give them.
 QString betListing(const frmDicora& t) {
     QStringList lines;
     for (int seat = 1; seat <= t.game.HowPeople; ++seat)
         if (t.game.Players[seat].seated())
-            lines << t.game.Players[seat].Name + QStringLiteral("買『") + betName(t.betCode(seat)) +
-                         QStringLiteral("』") + CR + QStringLiteral("＄%1").arg(t.Stake[seat]);
+            lines << model::betLine(t.game.Players[seat].Name, t.betCode(seat), t.Stake[seat]);
     return lines.join(CR);
 }
 
@@ -71,8 +53,8 @@ QString wealthListing(const frmDicora& t) {
     QStringList lines;
     for (int seat = 1; seat <= t.game.HowPeople; ++seat)
         if (t.game.Players[seat].seated())
-            lines << t.game.Players[seat].Name +
-                         QStringLiteral("：＄%1").arg(t.game.Players[seat].Money + t.Stake[seat]);
+            lines << model::wealthLine(t.game.Players[seat].Name,
+                                       t.game.Players[seat].Money + t.Stake[seat]);
     return lines.join(CR);
 }
 
@@ -367,7 +349,7 @@ void Monkey::classifyBox(QMessageBox* box) {
         ++(text == Lost ? lost_ : brokeTheBank_);
         ending_ = true;
         const std::int32_t money = game_->Players[0].Money;
-        if ((text == Lost) != (money <= 0) || (text == BrokeTheBank) != (money >= 100000000))
+        if (text != model::endingText(money))
             fail(QStringLiteral("'%1' with the player's Money at %2").arg(text).arg(money));
     } else if (text == QStringLiteral("請先放下手上之籌碼！") ||
                text == QStringLiteral("請先下注！")) {
@@ -522,21 +504,16 @@ int Monkey::run() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    quietPlatformNotes();
     qint64 presses = 100000;
     qint64 traceFrom = -1;
     qint64 seed = 1;
-    if (!readOptions(QCoreApplication::arguments(),
-                     {{QStringLiteral("--presses"), &presses},
-                      {QStringLiteral("--seed"), &seed},
-                      {QStringLiteral("--trace-from"), &traceFrom}})) {
-        std::fprintf(stderr, "usage: dicora_monkey [--presses N] [--seed S] [--trace-from P]\n");
+    if (!startRun({{QStringLiteral("--presses"), &presses},
+                   {QStringLiteral("--seed"), &seed},
+                   {QStringLiteral("--trace-from"), &traceFrom}},
+                  "dicora_monkey [--presses N] [--seed S] [--trace-from P]"))
         return 2;
-    }
     if (traceFrom < 0)
         traceFrom = presses;
-    pace::setSpeedUp(0);
     Monkey monkey(static_cast<long>(presses), static_cast<std::uint32_t>(seed),
                   static_cast<long>(traceFrom));
     return monkey.run();

@@ -10,9 +10,11 @@
 
 #include "driver.h"
 
+#include "support/betareas.h"
+#include "support/rulesmodel.h"
+
 #include "game/frmsetting.h"
 #include "game/startup.h"
-#include "platform/pace.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
 
@@ -33,74 +35,16 @@ using namespace soak;
 
 namespace {
 
-constexpr std::int32_t BankLimit = 100000000;
-constexpr std::int32_t Loan = 10000;
-constexpr std::int32_t LoanOwed = 14000;
-// A seat's money stops at the largest whole hundred of 32 bits; a debt at 20,000 loans.
-constexpr std::int32_t MoneyCeiling = 2147483600;
-constexpr std::int32_t DebtLimit = 20000 * LoanOwed;
 constexpr int Seats = 6;
 const QChar CR(13);
 
-const QString Numerals[] = {QString(),
-                            QStringLiteral("一"),
-                            QStringLiteral("二"),
-                            QStringLiteral("三"),
-                            QStringLiteral("四"),
-                            QStringLiteral("五"),
-                            QStringLiteral("六")};
-
-// What a bet brings back, stake included, by the payout table.
-std::int32_t payout(const QString& code, std::int32_t stake, const DiceRoll& dice) {
-    const bool triple = dice[0] == dice[1] && dice[1] == dice[2];
-    const int sum = dice[0] + dice[1] + dice[2];
-    const int k = code.size() == 2 ? code.at(1).digitValue() : 0;
-    switch (code.isEmpty() ? u'?' : code.at(0).unicode()) {
-    case u'B':
-        return sum >= 11 ? 2 * stake : 0;
-    case u'S':
-        return sum <= 10 ? 2 * stake : 0;
-    case u'N': {
-        if (triple)
-            return 0;
-        const auto shown = std::count(dice.begin(), dice.end(), k);
-        return shown > 0 ? static_cast<std::int32_t>(shown + 1) * stake : 0;
-    }
-    case u'R':
-        return triple && dice[0] == k ? 100 * stake : 0;
-    default:
-        return 0;
-    }
+// The dice as the tests' model of the rules takes them.
+model::Dice modelDice(const DiceRoll& dice) {
+    return {dice[0], dice[1], dice[2]};
 }
 
-std::int32_t addHeld(std::int32_t money, std::int32_t amount) {
-    const std::int64_t total = static_cast<std::int64_t>(money) + amount;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(total, MoneyCeiling));
-}
-
-bool validCode(const QString& code) {
-    if (code == QStringLiteral("B") || code == QStringLiteral("S"))
-        return true;
-    return code.size() == 2 && (code.at(0) == u'N' || code.at(0) == u'R') &&
-           code.at(1).digitValue() >= 1 && code.at(1).digitValue() <= 6;
-}
-
-QString betName(const QString& code) {
-    if (code == QStringLiteral("B"))
-        return QStringLiteral("大");
-    if (code == QStringLiteral("S"))
-        return QStringLiteral("小");
-    const QString numeral = Numerals[code.at(1).digitValue()];
-    return code.at(0) == u'R' ? QStringLiteral("圍") + numeral : numeral;
-}
-
-// Where FindX and FindY put a 480-twip chip for an offset into an area.
-float chipPlace(float start, float size, float offset) {
-    if (offset + 240 > size)
-        return start + size - 480;
-    if (offset - 240 < 0)
-        return start;
-    return start + offset - 240;
+model::Chips modelChips(const Wallet& wallet) {
+    return {wallet.count[0], wallet.count[1], wallet.count[2]};
 }
 
 struct Event {
@@ -300,11 +244,11 @@ void Soak::computersBet(Seats7& seats) {
         }
         s.code = t().betCode(seat);
         s.stake = t().Stake[seat];
-        if (!validCode(s.code) || chip->isHidden()) {
+        if (!model::validCode(s.code) || chip->isHidden()) {
             problems << at + QStringLiteral("has no bet: code '%1'").arg(s.code);
             continue;
         }
-        const std::int32_t most = s.money > 20000 ? 19900 : std::max(100, s.money - 100);
+        const std::int32_t most = model::largestStake(s.money);
         if (s.stake < 100 || s.stake > most || s.stake % 100 != 0)
             problems << at + QStringLiteral("staked %1 out of %2").arg(s.stake).arg(s.money);
         if (g.Money != s.money - s.stake)
@@ -312,9 +256,9 @@ void Soak::computersBet(Seats7& seats) {
                                  .arg(g.Money)
                                  .arg(s.stake)
                                  .arg(s.money);
-        if (chip->toolTip() != g.Name + QStringLiteral("：X%1").arg(s.stake / 100))
+        if (chip->toolTip() != model::chipTip(g.Name, s.stake))
             problems << at + QStringLiteral("chip tooltip '%1'").arg(chip->toolTip());
-        const QRectF area = twips::geometryOf(t().areaOf(s.code));
+        const QRectF area = twips::geometryOf(areaWithCode(t(), s.code));
         if (chip->left() < area.left() - 0.5 || chip->left() + 480 > area.right() + 0.5 ||
             chip->top() < area.top() - 0.5 || chip->top() + 480 > area.bottom() + 0.5)
             problems << at + QStringLiteral("chip at %1, %2 outside its area %3")
@@ -332,9 +276,8 @@ void Soak::listings(const Seats7& seats) {
         if (!seats[seat].seated)
             continue;
         const Gambler& g = game_->Players[seat];
-        bets << g.Name + QStringLiteral("買『") + betName(seats[seat].code) + QStringLiteral("』") +
-                    CR + QStringLiteral("＄%1").arg(seats[seat].stake);
-        wealth << g.Name + QStringLiteral("：＄%1").arg(seats[seat].money);
+        bets << model::betLine(g.Name, seats[seat].code, seats[seat].stake);
+        wealth << model::wealthLine(g.Name, seats[seat].money);
     }
     const auto show = [this](QPushButton* button, const QString& expected) {
         pressCentre(button);
@@ -371,33 +314,29 @@ void Soak::refusedThrow(const QString& message) {
 // A press on a chip label, checked against the wallet's rules.
 void Soak::walletPress(int index, Qt::MouseButton button) {
     frmDicora& table = t();
-    const Wallet before = table.wallet;
     const std::int32_t hand = table.HandMoney;
     const std::int32_t money = game_->Players[0].Money;
-    const std::int32_t d = Wallet::Denomination[index];
-    Wallet expected = before;
+    const std::int32_t d = model::Denomination[static_cast<std::size_t>(index)];
+    model::Chips expected = modelChips(table.wallet);
     std::int32_t expectedHand = hand;
-    if (button == Qt::LeftButton && before.count[index] > 0 && hand + d <= Wallet::HandLimit) {
-        expected.count[index] -= 1;
-        expectedHand += d;
-    } else if (button == Qt::RightButton && d <= hand) {
-        expected.count[index] += hand / d;
-        expectedHand = hand % d;
-    }
+    if (button == Qt::LeftButton)
+        model::pickUp(expected, index, expectedHand);
+    else if (button == Qt::RightButton)
+        model::putBack(expected, index, expectedHand);
     // Off the edge row, which the count label below covers.
     pressAt(table.lblMoney[index], pointIn(table.lblMoney[index], choose_, 2), button);
     ++presses_;
     QStringList problems;
     if (QMessageBox* box = shownBox())
         problems << QStringLiteral("a box '%1'").arg(boxText(box));
-    if (!(table.wallet == expected))
+    if (modelChips(table.wallet) != expected)
         problems << QStringLiteral("the wallet is %1, %2, %3, expected %4, %5, %6")
                         .arg(table.wallet.count[0])
                         .arg(table.wallet.count[1])
                         .arg(table.wallet.count[2])
-                        .arg(expected.count[0])
-                        .arg(expected.count[1])
-                        .arg(expected.count[2]);
+                        .arg(expected[0])
+                        .arg(expected[1])
+                        .arg(expected[2]);
     if (table.HandMoney != expectedHand)
         problems << QStringLiteral("the hand holds %1, expected %2")
                         .arg(table.HandMoney)
@@ -408,7 +347,7 @@ void Soak::walletPress(int index, Qt::MouseButton button) {
                         .arg(money - (expectedHand - hand));
     if (table.lblHandMoney->caption() != QStringLiteral("$%1").arg(expectedHand))
         problems << QStringLiteral("the hand label reads %1").arg(table.lblHandMoney->caption());
-    if (table.lblMoneyX[index]->caption() != QStringLiteral("X%1").arg(expected.count[index]))
+    if (table.lblMoneyX[index]->caption() != QStringLiteral("X%1").arg(expected[index]))
         problems
             << QStringLiteral("the count label reads %1").arg(table.lblMoneyX[index]->caption());
     problems << anytimeProblems(table);
@@ -462,17 +401,16 @@ void Soak::takeChips() {
 void Soak::placeBet() {
     step_ = QStringLiteral("placing the bet");
     frmDicora& table = t();
-    QList<QWidget*> areas{table.lblBig, table.lblSmall};
-    for (int i = 0; i < 6; ++i)
-        areas << table.lblN[i] << table.lblR[i];
+    const std::vector<BetArea> areas = betAreas(table);
     QList<QWidget*> chips;
     for (int seat = 1; seat <= Seats; ++seat)
         if (!table.imgMoney[seat]->isHidden())
             chips << table.imgMoney[seat];
     // Now and then the player follows a gambler by pressing its chip.
     const bool onChip = !chips.isEmpty() && choose_.chance(0.3);
-    QWidget* target =
-        onChip ? chips[choose_.below(int(chips.size()))] : areas[choose_.below(int(areas.size()))];
+    QWidget* target = onChip
+                          ? chips[choose_.below(int(chips.size()))]
+                          : areas[static_cast<std::size_t>(choose_.below(int(areas.size())))].area;
     const QPoint at = pointIn(target, choose_, 3);
     const QPoint inWindow = target->mapTo(&table, at);
     // The bet goes where the press lands: on a chip, the area under that chip.
@@ -481,17 +419,11 @@ void Soak::placeBet() {
     for (int seat = 1; seat <= Seats; ++seat)
         if (under == table.imgMoney[seat])
             code = table.betCode(seat);
-    if (code.isEmpty()) {
-        const qsizetype i = areas.indexOf(under);
-        if (i < 0)
-            fail(QStringLiteral("nothing to bet on at %1, %2").arg(inWindow.x()).arg(inWindow.y()));
-        code =
-            i == 0 ? QStringLiteral("B")
-            : i == 1
-                ? QStringLiteral("S")
-                : QStringLiteral("%1%2").arg(QChar(i % 2 == 0 ? u'N' : u'R')).arg((i - 2) / 2 + 1);
-    }
-    const VbLabel* area = table.areaOf(code);
+    if (code.isEmpty())
+        code = codeOfArea(table, under);
+    if (code.isEmpty())
+        fail(QStringLiteral("nothing to bet on at %1, %2").arg(inWindow.x()).arg(inWindow.y()));
+    const QWidget* area = areaWithCode(table, code);
 
     const std::int32_t hand = table.HandMoney;
     const std::int32_t money = game_->Players[0].Money;
@@ -517,13 +449,13 @@ void Soak::placeBet() {
         problems << QStringLiteral("Money moved from %1 to %2 on placing")
                         .arg(money)
                         .arg(game_->Players[0].Money);
-    if (chip->toolTip() != QStringLiteral("玩家：X%1").arg(hand / 100))
+    if (chip->toolTip() != model::chipTip(QStringLiteral("玩家"), hand))
         problems << QStringLiteral("the chip's tooltip is '%1'").arg(chip->toolTip());
     // The chip lies inside the area, centred on the press where it fits.
     const QRectF g = twips::geometryOf(area);
     const QPointF pressed = twips::pointFromPx(QPointF(inWindow)) - g.topLeft();
-    const float left = chipPlace(float(g.left()), float(g.width()), float(pressed.x()));
-    const float top = chipPlace(float(g.top()), float(g.height()), float(pressed.y()));
+    const float left = model::chipPlace(float(g.left()), float(g.width()), float(pressed.x()));
+    const float top = model::chipPlace(float(g.top()), float(g.height()), float(pressed.y()));
     if (std::abs(chip->left() - left) > 16 || std::abs(chip->top() - top) > 16)
         problems << QStringLiteral("the chip lies at %1, %2, expected about %3, %4")
                         .arg(chip->left())
@@ -652,8 +584,7 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
                 ++repayments_;
             }
             events_.push_back({Event::Box, text, answer});
-            if (text == QStringLiteral("你已輸光了") ||
-                text == QStringLiteral("你已破台了，在V3.0版時會加入破台畫面的")) {
+            if (text == model::endingText(0) || text == model::endingText(model::BankLimit)) {
                 // The table is still there: the round is checked before it closes.
                 checkOutcome(seats, playerBefore, playerCode, playerStake);
                 checked = true;
@@ -699,7 +630,7 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                         std::int32_t playerStake) {
     step_ = QStringLiteral("checking the round");
     const mdlDicora& game = *game_;
-    const DiceRoll dice = t().Dice;
+    const model::Dice dice = modelDice(t().Dice);
     QStringList problems;
     std::size_t next = 0;
     const auto take = [&](Event::Kind kind, const QString& what) -> const Event* {
@@ -723,21 +654,22 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
         money[seat] = s.money;
         if (!s.seated)
             continue;
-        const std::int32_t won = payout(s.code, s.stake, dice);
-        money[seat] = addHeld(s.money - s.stake, won);
+        const std::int32_t won = model::payout(s.code, s.stake, dice);
+        money[seat] = model::addHeld(s.money - s.stake, won);
         if (const Event* e = take(Event::Speech, character.Name + QStringLiteral("'s talk"))) {
-            const int first = won > 0 ? 0 : 4;
             bool known = false;
-            for (int line = first; line < first + 4; ++line)
-                known = known || e->text == character.Name + QStringLiteral("：") + CR +
-                                                character.Lines[static_cast<std::size_t>(line)];
+            for (int draw = 0; draw < 4; ++draw) {
+                const int line = model::talkLine(won > 0, draw);
+                known = known || e->text == model::speech(character.Name,
+                                                          character.Lines[std::size_t(line)]);
+            }
             if (!known)
                 problems << QStringLiteral("%1 said %2 after %3 %4")
                                 .arg(character.Name, describe(*e), won > 0 ? "winning" : "losing")
                                 .arg(won);
         }
-        if (debt[seat] != 0 && debt[seat] < money[seat]) {
-            const QString text = character.Name + QStringLiteral("還回＄%1給你").arg(debt[seat]);
+        if (model::repays(debt[seat], money[seat])) {
+            const QString text = model::repaymentText(character.Name, debt[seat]);
             if (const Event* e = take(Event::Box, describe({Event::Box, text}));
                 e && e->text != text)
                 problems
@@ -747,16 +679,15 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
             debt[seat] = 0;
         }
     }
-    const std::int32_t playerWon = payout(playerCode, playerStake, dice);
+    const std::int32_t playerWon = model::payout(playerCode, playerStake, dice);
     playerWins_ += playerWon > 0;
-    player = addHeld(player, playerWon);
-    const QString result = playerWon > 0 ? QStringLiteral("你賺了$%1").arg(playerWon - playerStake)
-                                         : QStringLiteral("你輸了$%1").arg(playerStake);
+    player = model::addHeld(player, playerWon);
+    const QString result = model::resultText(playerStake, playerWon);
     if (problems.isEmpty() && t().lblState->caption() != result)
         problems << QStringLiteral("the state line reads '%1', expected '%2'")
                         .arg(t().lblState->caption(), result);
     for (int i = 0; i < 3 && problems.isEmpty(); ++i)
-        if (t().lblDisplay[i]->caption() != Numerals[dice[i]])
+        if (t().lblDisplay[i]->caption() != model::numeral(dice[i]))
             problems << QStringLiteral("die %1 shows '%2' for %3")
                             .arg(i)
                             .arg(t().lblDisplay[i]->caption())
@@ -766,15 +697,17 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
         if (!seated[seat] || money[seat] != 0)
             continue;
         const Gambler& character = game.Characters[game.CastOrder[seat - 1]];
-        const QString request = character.Name + QStringLiteral("：") + CR + character.Lines[8];
-        const QString farewell = character.Name + QStringLiteral("：") + CR + character.Lines[9];
+        const QString request = model::speech(character.Name, character.Lines[model::RequestLine]);
+        const QString farewell =
+            model::speech(character.Name, character.Lines[model::FarewellLine]);
         const Event* e =
             take(Event::Speech, character.Name + QStringLiteral("'s loan request or farewell"));
         if (e == nullptr)
             break;
         bool leaves = true;
         if (e->text == request) {
-            if (character.LoanRange <= 15 || player <= Loan || debt[seat] > DebtLimit - LoanOwed)
+            // Not even with the largest loan draw of its range?
+            if (!model::asksForLoan(character.LoanRange - 1, player, debt[seat]))
                 problems << QStringLiteral("%1 (LoanRange %2, Debt %3) asked for a loan from a "
                                            "player with %4")
                                 .arg(character.Name)
@@ -788,9 +721,9 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                 problems << QStringLiteral("the loan question reads '%1'").arg(question->text);
             if (question->answer == QMessageBox::Yes) {
                 leaves = false;
-                money[seat] = Loan;
-                debt[seat] += LoanOwed;
-                player -= Loan;
+                money[seat] = model::Loan;
+                debt[seat] += model::LoanOwed;
+                player -= model::Loan;
             } else {
                 e = take(Event::Speech, character.Name + QStringLiteral("'s farewell"));
             }
@@ -804,11 +737,7 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
         }
     }
     if (problems.isEmpty()) {
-        QString ending;
-        if (player <= 0)
-            ending = QStringLiteral("你已輸光了");
-        else if (player >= BankLimit)
-            ending = QStringLiteral("你已破台了，在V3.0版時會加入破台畫面的");
+        const QString ending = model::endingText(player);
         if (!ending.isEmpty()) {
             if (const Event* e = take(Event::Box, ending); e && e->text != ending)
                 problems << QStringLiteral("the game ended with '%1', expected '%2'")
@@ -924,16 +853,11 @@ int Soak::run() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    quietPlatformNotes();
     qint64 rounds = 5000;
     qint64 seed = 1;
-    if (!readOptions(QCoreApplication::arguments(),
-                     {{QStringLiteral("--rounds"), &rounds}, {QStringLiteral("--seed"), &seed}})) {
-        std::fprintf(stderr, "usage: dicora_soak [--rounds N] [--seed S]\n");
+    if (!startRun({{QStringLiteral("--rounds"), &rounds}, {QStringLiteral("--seed"), &seed}},
+                  "dicora_soak [--rounds N] [--seed S]"))
         return 2;
-    }
-    pace::setSpeedUp(0);
     Soak soak(static_cast<int>(rounds), static_cast<std::uint32_t>(seed));
     return soak.run();
 }

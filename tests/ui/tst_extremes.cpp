@@ -5,6 +5,7 @@
 // in chips that fill 16 bits, gamblers at the money ceiling owing the debt limit. Every sum of
 // such a round must stay inside 32 bits; scripts/sanitize runs this program under
 // UndefinedBehaviorSanitizer, which stops at the first signed overflow.
+#include "support/rulesmodel.h"
 #include "support/tablefixture.h"
 
 #include "gamblers/loans.h"
@@ -29,18 +30,16 @@ const Wallet WidestWallet{{32759, 32764, 6396}};
 
 using loans::DebtLimit;
 
-float face(int value) {
-    return (static_cast<float>(value) - 0.5f) / 6.0f;
-}
+using model::face;
 
 // Draws of ComPlay for one seat. A money above $20,000 stakes 100 × Int(200 u): AlmostOne
 // gives the largest stake, 19900. The landing point comes last.
 std::vector<float> forcedTriple() {
     return {AlmostOne, AlmostOne, 0.3f, 0.7f}; // the top band of any range above 180
 }
-std::vector<float> blind(char kind, int number) {
-    // Int(3 u): 0 a number, 2 a triple.
-    return {0.0f, kind == 'N' ? 0.1f : 0.9f, face(number), AlmostOne, 0.3f, 0.7f};
+std::vector<float> blind(const char* code) {
+    const std::array<float, 2> bet = model::blindBetDraws(QString::fromLatin1(code));
+    return {0.0f, bet[0], bet[1], AlmostOne, 0.3f, 0.7f};
 }
 
 struct Seat {
@@ -51,7 +50,7 @@ struct Seat {
 };
 
 QString speech(const Gambler& g, int line) {
-    return QStringLiteral("say ") + g.Name + QStringLiteral("：\r") + g.Lines[line];
+    return QStringLiteral("say ") + model::speech(g.Name, g.Lines[line]);
 }
 
 QString counts(const Wallet& w) {
@@ -164,7 +163,7 @@ void ExtremesTest::theWidestSaveRepaysAndPaysOutAndBreaksTheBank() {
     const QByteArray written = readAll(fx->savePath());
 
     std::vector<float> draws{face(4), face(1), face(2)};
-    const std::vector<float> first = blind('R', 4);
+    const std::vector<float> first = blind("R4");
     draws.insert(draws.end(), first.begin(), first.end());
     for (int seat = 2; seat <= 6; ++seat) {
         const std::vector<float> forced = forcedTriple();
@@ -229,7 +228,7 @@ void ExtremesTest::theWidestSaveGoesOnAndSavesWhatItReads() {
 
     std::vector<float> draws{face(2), face(5), face(6)};
     for (const std::vector<float>& seat :
-         {forcedTriple(), blind('N', 5), blind('N', 6), blind('N', 2), blind('N', 1)})
+         {forcedTriple(), blind("N5"), blind("N6"), blind("N2"), blind("N1")})
         draws.insert(draws.end(), seat.begin(), seat.end());
     computersBet(draws);
     QCOMPARE(t().Dice, (DiceRoll{2, 2, 2}));

@@ -3,6 +3,7 @@
 
 // The computer gamblers at the table: their bets, the flight of their chips, the listings, and
 // a whole round with six of them.
+#include "support/rulesmodel.h"
 #include "support/tablefixture.h"
 
 #include "game/mdldicora.h"
@@ -334,7 +335,8 @@ void tst_gamblers::aWholeRoundWithSixGamblers() {
         const Gambler& g = t.game.Players[seat];
         QCOMPARE(g.Money, p.moneyAfterThrow);
         QCOMPARE(g.Active, True);
-        QCOMPARE(speeches[seat - 1], g.Name + QString::fromUtf8("：\r") + g.Lines[p.wins ? 2 : 6]);
+        QCOMPARE(speeches[seat - 1],
+                 model::speech(g.Name, g.Lines[std::size_t(model::talkLine(p.wins, 2))]));
         QVERIFY(t.imgMoney[seat]->isHidden());
         QVERIFY(t.betCode(seat).isEmpty());
     }

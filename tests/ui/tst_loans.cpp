@@ -3,6 +3,7 @@
 
 // Loans at the table: a broke gambler asks for $10,000 or leaves, the player pays in chips,
 // and a gambler repays its whole debt once its money is more than it owes.
+#include "support/rulesmodel.h"
 #include "support/tablefixture.h"
 
 #include "gamblers/loans.h"
@@ -46,7 +47,7 @@ void giveThePlayer(frmDicora& t, const Counts& counts) {
 }
 
 QString speech(const Gambler& g, int line) {
-    return g.Name + QString::fromUtf8("：\r") + g.Lines[line];
+    return model::speech(g.Name, g.Lines[line]);
 }
 
 bool noBoxOpen() {

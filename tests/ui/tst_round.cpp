@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/phases.h"
+#include "support/rulesmodel.h"
 #include "support/tablefixture.h"
 
 #include "game/savefile.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-// The draw that gives a die face.
-float face(int value) {
-    return (static_cast<float>(value) - 0.5f) / 6.0f;
-}
+using model::face;
 
 // Each of the five buttons shown or hidden, on or off, as the phase has it.
 void checkPhase(frmDicora& t, RoundPhase phase) {

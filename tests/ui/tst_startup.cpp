@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The 骰局 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/rulesmodel.h"
 #include "support/tablefixture.h"
 
 #include "game/frmsetting.h"
@@ -32,7 +33,7 @@ namespace {
 std::vector<float> castDraws() {
     std::vector<float> draws;
     for (int k : {3, 3, 7, 0, 19, 7, 12, 5, 5, 1, 18, 4, 9})
-        draws.push_back((static_cast<float>(k) + 0.5f) / 20.0f);
+        draws.push_back(model::castDraw(k));
     return draws;
 }
 const std::array<std::int16_t, 10> ExpectedCast{3, 7, 0, 19, 12, 5, 1, 18, 4, 9};

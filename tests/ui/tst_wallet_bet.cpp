@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The 骰局 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/rulesmodel.h"
 #include "support/tablefixture.h"
 
 #include "platform/twips.h"
@@ -467,7 +468,8 @@ void WalletBetTest::comTalkPicksAWinOrALoseLine() {
     t.game.Players[1].Winnings = winnings;
     fx.random.set({draw});
     t.ComTalk(1);
-    QCOMPARE(t.lblMsg->caption(), QStringLiteral("雲雲星君：\r") + t.game.Players[1].Lines[slot]);
+    QCOMPARE(t.lblMsg->caption(),
+             model::speech(QStringLiteral("雲雲星君"), t.game.Players[1].Lines[slot]));
 }
 
 QTEST_MAIN(WalletBetTest)

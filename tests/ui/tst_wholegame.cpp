@@ -5,7 +5,9 @@
 // opponent dialog, rounds against 0 to 6 computer gamblers, help in the middle of a bet, loans,
 // a repayment, a game saved and resumed, and the two ends of a game. What the player should see
 // is worked out here from the rules of the game, step by step, and compared with the windows.
+#include "support/betareas.h"
 #include "support/phases.h"
+#include "support/rulesmodel.h"
 #include "support/tablefixture.h"
 
 #include "game/frmsetting.h"
@@ -52,84 +54,26 @@
 namespace {
 
 constexpr float AlmostOne = 0.99999994f;
-constexpr std::array<int, 3> Denomination{100, 1000, 10000};
-constexpr std::int32_t BankLimit = 100000000;
 
-using Dice = std::array<int, 3>;
-using Chips = std::array<int, 3>; // $100, $1000, $10000
+// What the player should see is worked out by the tests' model of the rules.
+using model::addHeld;
+using model::asksForLoan;
+using model::betLine;
+using model::betName;
+using model::castDraw;
+using model::chipTip;
+using model::drawFor;
+using model::drawOf;
+using model::face;
+using model::numeral;
+using model::payout;
+using model::resultText;
+using model::speech;
+using model::wealthLine;
+
+using Dice = model::Dice;
+using Chips = model::Chips; // $100, $1000, $10000
 using Answers = QList<QMessageBox::StandardButton>;
-
-// The draw that gives a die face, and the one that gives a roster index in the cast draw.
-float face(int value) {
-    return (static_cast<float>(value) - 0.5f) / 6.0f;
-}
-float castDraw(int rosterIndex) {
-    return (static_cast<float>(rosterIndex) + 0.5f) / 20.0f;
-}
-
-// Int(u × n) in float arithmetic, as every draw of the game is taken.
-int drawOf(float u, int n) {
-    return static_cast<int>(std::floor(u * static_cast<float>(n)));
-}
-
-QString numeral(int n) {
-    static const char* const names[] = {"一", "二", "三", "四", "五", "六"};
-    return n >= 1 && n <= 6 ? QString::fromUtf8(names[n - 1]) : QString();
-}
-
-int numberOf(const QString& code) {
-    return code.size() > 1 ? code.mid(1, 1).toInt() : 0;
-}
-
-QString betName(const QString& code) {
-    switch (code.isEmpty() ? '?' : code.at(0).toLatin1()) {
-    case 'B':
-        return QStringLiteral("大");
-    case 'S':
-        return QStringLiteral("小");
-    case 'N':
-        return numeral(numberOf(code));
-    case 'R':
-        return QStringLiteral("圍") + numeral(numberOf(code));
-    default:
-        return {};
-    }
-}
-
-bool isTriple(const Dice& d) {
-    return d[0] == d[1] && d[1] == d[2];
-}
-
-// What a bet gives back, stake included: Big (11 to 18) and Small (3 to 10) double the stake,
-// triples too; a number pays 1 to 1 for one die and 2 to 1 for two, and loses on any triple;
-// a triple pays 99 to 1.
-int paysBack(const QString& code, const Dice& dice, int stake) {
-    const int sum = dice[0] + dice[1] + dice[2];
-    const int k = numberOf(code);
-    switch (code.isEmpty() ? '?' : code.at(0).toLatin1()) {
-    case 'B':
-        return sum >= 11 ? 2 * stake : 0;
-    case 'S':
-        return sum <= 10 ? 2 * stake : 0;
-    case 'N': {
-        if (isTriple(dice))
-            return 0;
-        const int count = int(dice[0] == k) + int(dice[1] == k) + int(dice[2] == k);
-        return count > 0 ? (count + 1) * stake : 0;
-    }
-    case 'R':
-        return isTriple(dice) && dice[0] == k ? 100 * stake : 0;
-    default:
-        return 0;
-    }
-}
-
-// Winnings go into the wallet in the largest chips.
-void payIntoChips(Chips& chips, int amount) {
-    chips[2] += amount / 10000;
-    chips[1] += (amount % 10000) / 1000;
-    chips[0] += (amount % 1000) / 100;
-}
 
 // How a computer gambler is to bet in a round: blindly on a given code, by the sum of the
 // hidden dice, on the first hidden die, or by forcing a triple of the first die.
@@ -174,10 +118,7 @@ struct Expected {
     bool diceShown = false;
     std::vector<ComSeat> seats;
 
-    std::int64_t walletValue() const {
-        return std::int64_t(chips[0]) * 100 + std::int64_t(chips[1]) * 1000 +
-               std::int64_t(chips[2]) * 10000;
-    }
+    std::int64_t walletValue() const { return model::valueOf(chips); }
 
     SaveData save() const {
         SaveData s;
@@ -248,14 +189,9 @@ QString phaseOf(const frmDicora& t) {
 // Where a chip lies: the code of the bet area under its centre.
 QString areaUnder(const frmDicora& t, const QWidget* chip) {
     const QPoint centre = chip->geometry().center();
-    QList<QPair<const QWidget*, QString>> areas{{t.lblBig, "B"}, {t.lblSmall, "S"}};
-    for (int i = 0; i < 6; ++i) {
-        areas.append({t.lblN[i], QStringLiteral("N%1").arg(i + 1)});
-        areas.append({t.lblR[i], QStringLiteral("R%1").arg(i + 1)});
-    }
-    for (const auto& [area, code] : areas)
-        if (area->geometry().contains(centre))
-            return code;
+    for (const BetArea& a : betAreas(t))
+        if (a.area->geometry().contains(centre))
+            return a.code;
     return QStringLiteral("nowhere");
 }
 
@@ -516,20 +452,13 @@ void WholeGameTest::startRound(Dice dice, const std::vector<ComBet>& bets) {
         const int range = seat.who.BetRange;
         const auto band = [&](int d) {
             QVERIFY2(d < range, qPrintable(seat.who.Name));
-            draws.push_back((static_cast<float>(d) + 0.5f) / static_cast<float>(range));
+            draws.push_back(drawFor(d, range));
         };
         switch (bet.how) {
         case How::Blind: {
             CHECKED(band(0));
-            const QChar kind = bet.code.at(0);
-            if (kind == u'N')
-                draws.insert(draws.end(), {0.1f, face(numberOf(bet.code))});
-            else if (kind == u'B')
-                draws.insert(draws.end(), {0.5f, 0.75f});
-            else if (kind == u'S')
-                draws.insert(draws.end(), {0.5f, 0.25f});
-            else
-                draws.insert(draws.end(), {0.9f, face(numberOf(bet.code))});
+            const std::array<float, 2> blind = model::blindBetDraws(bet.code);
+            draws.insert(draws.end(), blind.begin(), blind.end());
             seat.code = bet.code;
             break;
         }
@@ -550,17 +479,16 @@ void WholeGameTest::startRound(Dice dice, const std::vector<ComBet>& bets) {
             break;
         }
         // The stake follows the money up to $20,000 and is drawn from 0 to 19900 above.
-        const double hundredsOfMoney = seat.money > 20000 ? 200.0 : seat.money / 100.0;
-        QVERIFY2(bet.hundreds < hundredsOfMoney, qPrintable(seat.who.Name));
-        draws.push_back(static_cast<float>((bet.hundreds + 0.5) / hundredsOfMoney));
-        seat.stake = bet.hundreds == 0 ? 100 : 100 * bet.hundreds;
+        const int stakes = model::stakeRange(seat.money);
+        QVERIFY2(bet.hundreds < stakes, qPrintable(seat.who.Name));
+        draws.push_back(static_cast<float>((bet.hundreds + 0.5) / stakes));
+        seat.stake = model::stakeOf(bet.hundreds);
         seat.money -= seat.stake;
         draws.insert(draws.end(), {0.3f, 0.7f}); // the landing point
-        expectedFlights << QStringLiteral("%1買『%2』/＄%3 | %1：X%4 | on %5 | %6 | ？？？")
-                               .arg(seat.who.Name, betName(seat.code))
-                               .arg(seat.stake)
-                               .arg(seat.stake / 100)
-                               .arg(seat.code, named(RoundPhase::ComputersBetting));
+        expectedFlights << QStringLiteral("%1 | %2 | on %3 | %4 | ？？？")
+                               .arg(tidy(betLine(seat.who.Name, seat.code, seat.stake)),
+                                    chipTip(seat.who.Name, seat.stake), seat.code,
+                                    named(RoundPhase::ComputersBetting));
     }
     m.dice = dice;
     m.diceShown = false;
@@ -597,21 +525,17 @@ void WholeGameTest::startRound(Dice dice, const std::vector<ComBet>& bets) {
         const bool bets = seat <= int(m.seats.size()) && m.seats[seat - 1].seated;
         QVERIFY2(chip->isVisible() == bets, qPrintable(QString::number(seat)));
         if (bets)
-            QCOMPARE(chip->toolTip(), QStringLiteral("%1：X%2")
-                                          .arg(m.seats[seat - 1].who.Name)
-                                          .arg(m.seats[seat - 1].stake / 100));
+            QCOMPARE(chip->toolTip(), chipTip(m.seats[seat - 1].who.Name, m.seats[seat - 1].stake));
     }
 }
 
 // A left press on a chip of the wallet takes one into the hand.
 void WholeGameTest::take(int index) {
-    const int d = Denomination[index];
-    QVERIFY(m.chips[index] > 0 && m.hand + d <= 20000);
+    const int handBefore = m.hand;
+    QVERIFY(model::pickUp(m.chips, index, m.hand));
     pressOn(t().lblMoney[index]);
-    m.chips[index] -= 1;
     m.shownChips[index] = m.chips[index];
-    m.money -= d;
-    m.hand += d;
+    m.money -= m.hand - handBefore;
     QCOMPARE(t().lblMoneyX[index]->text(), QStringLiteral("X%1").arg(m.chips[index]));
     QCOMPARE(t().lblHandMoney->text(), dollars(m.hand));
     QCOMPARE(t().lblTotalMoney->text(), dollars(m.shownTotal));
@@ -622,12 +546,10 @@ void WholeGameTest::take(int index) {
 // A right press on a chip of the wallet puts the hand back as chips of that kind.
 void WholeGameTest::changeInto(int index) {
     pressOn(t().lblMoney[index], Qt::RightButton);
-    const int d = Denomination[index];
-    const int n = m.hand / d;
-    m.chips[index] += n;
+    const int handBefore = m.hand;
+    model::putBack(m.chips, index, m.hand);
     m.shownChips[index] = m.chips[index];
-    m.money += n * d;
-    m.hand %= d;
+    m.money += handBefore - m.hand;
     QCOMPARE(t().lblMoneyX[index]->text(), QStringLiteral("X%1").arg(m.chips[index]));
     QCOMPARE(t().lblHandMoney->text(), dollars(m.hand));
     QCOMPARE(t().MousePointer(), m.hand > 0 ? frmDicora::ChipCursor : frmDicora::ArrowCursor);
@@ -643,7 +565,7 @@ void WholeGameTest::placeBet(QWidget* area, const QString& code) {
     const VbImage* chip = t().imgMoney[0];
     QVERIFY(chip->isVisible());
     QCOMPARE(areaUnder(t(), chip), code);
-    QCOMPARE(chip->toolTip(), QStringLiteral("玩家：X%1").arg(m.stake / 100));
+    QCOMPARE(chip->toolTip(), chipTip(QStringLiteral("玩家"), m.stake));
     QCOMPARE(t().lblHandMoney->text(), QStringLiteral("$0"));
     QCOMPARE(t().MousePointer(), frmDicora::ArrowCursor);
     QCOMPARE(t().cursor().shape(), Qt::ArrowCursor);
@@ -656,10 +578,8 @@ void WholeGameTest::checkListings() {
     for (const ComSeat& seat : m.seats) {
         if (!seat.seated)
             continue;
-        bets << QStringLiteral("%1買『%2』\r＄%3")
-                    .arg(seat.who.Name, betName(seat.code))
-                    .arg(seat.stake);
-        wealth << QStringLiteral("%1：＄%2").arg(seat.who.Name).arg(seat.money + seat.stake);
+        bets << betLine(seat.who.Name, seat.code, seat.stake);
+        wealth << wealthLine(seat.who.Name, seat.money + seat.stake);
     }
     pressOn(t().cmdAINow);
     QMessageBox* box = openBox();
@@ -718,7 +638,7 @@ QString WholeGameTest::seen(const QString& what) const {
 
 QString WholeGameTest::expectedSeen(const QString& what, int height, const QString& phase,
                                     bool chipShown) const {
-    const QString tip = m.stake > 0 ? QStringLiteral("玩家：X%1").arg(m.stake / 100) : QString();
+    const QString tip = m.stake > 0 ? chipTip(QStringLiteral("玩家"), m.stake) : QString();
     return tidy(QStringList{what, QString::number(height), m.state, dollars(m.shownTotal),
                             countsText(m.shownChips),
                             numeral(m.dice[0]) + numeral(m.dice[1]) + numeral(m.dice[2]),
@@ -771,13 +691,13 @@ void WholeGameTest::throwDice(float u, Answers answers) {
     const QString throwing = named(RoundPhase::Throw);
     // Every speech shows with the speech row and the player's chip still on the table.
     const auto say = [&](const ComSeat& seat, int line) {
-        expected << expectedSeen("say " + seat.who.Name + "：\r" + seat.who.Lines[line],
+        expected << expectedSeen("say " + speech(seat.who.Name, seat.who.Lines[line]),
                                  frmDicora::FullHeight, throwing, true);
     };
     m.diceShown = true;
     for (ComSeat& seat : m.seats) {
-        seat.winnings = paysBack(seat.code, m.dice, seat.stake);
-        seat.money += seat.winnings;
+        seat.winnings = payout(seat.code, seat.stake, m.dice);
+        seat.money = addHeld(seat.money, seat.winnings);
         seat.code.clear();
         seat.stake = 0;
     }
@@ -785,23 +705,20 @@ void WholeGameTest::throwDice(float u, Answers answers) {
     for (ComSeat& seat : m.seats) {
         if (!seat.seated)
             continue;
-        say(seat, drawOf(u, 4) + (seat.winnings > 0 ? 0 : 4));
-        if (seat.debt != 0 && seat.debt < seat.money) {
-            expected << expectedSeen(
-                QStringLiteral("box %1還回＄%2給你").arg(seat.who.Name).arg(seat.debt),
-                frmDicora::FullHeight, throwing, true);
+        say(seat, model::talkLine(seat.winnings > 0, drawOf(u, 4)));
+        if (model::repays(seat.debt, seat.money)) {
+            expected << expectedSeen("box " + model::repaymentText(seat.who.Name, seat.debt),
+                                     frmDicora::FullHeight, throwing, true);
             seat.money -= seat.debt;
             m.money += seat.debt;
-            m.chips[2] += seat.debt / 10000;
-            m.chips[1] += (seat.debt % 10000) / 1000;
+            model::payDebtIntoChips(m.chips, seat.debt);
             seat.debt = 0;
         }
     }
-    const int won = paysBack(m.code, m.dice, m.stake);
-    m.state = won > 0 ? QStringLiteral("你賺了$%1").arg(won - m.stake)
-                      : QStringLiteral("你輸了$%1").arg(m.stake);
-    m.money += won;
-    payIntoChips(m.chips, won);
+    const int won = payout(m.code, m.stake, m.dice);
+    m.state = resultText(m.stake, won);
+    m.money = addHeld(m.money, won);
+    model::payIntoChips(m.chips, won);
     m.shownChips = m.chips;
     m.shownTotal = m.money;
     m.stake = 0;
@@ -810,38 +727,30 @@ void WholeGameTest::throwDice(float u, Answers answers) {
     for (ComSeat& seat : m.seats) {
         if (!seat.seated || seat.money != 0)
             continue;
-        if (drawOf(u, seat.who.LoanRange) >= 15 && m.money > 10000) {
-            say(seat, 8);
+        if (asksForLoan(drawOf(u, seat.who.LoanRange), m.money, seat.debt)) {
+            say(seat, model::RequestLine);
             expected << expectedSeen(QStringLiteral("box 借嗎？"), frmDicora::FullHeight, throwing,
                                      true);
             QVERIFY2(!script.isEmpty(), "an answer for every loan request");
             if (script.takeFirst() == QMessageBox::Yes) {
-                m.money -= 10000;
-                seat.debt += 14000;
-                seat.money = 10000;
-                if (m.chips[2] >= 1) {
-                    m.chips[2] -= 1;
-                } else if (m.chips[1] >= 10) {
-                    m.chips[1] -= 10;
-                } else {
-                    m.chips[0] -= (10 - m.chips[1]) * 10;
-                    m.chips[1] = 0;
-                }
+                m.money -= model::Loan;
+                seat.debt += model::LoanOwed;
+                seat.money = model::Loan;
+                model::payLoanFromChips(m.chips);
                 m.shownChips = m.chips;
                 m.shownTotal = m.money;
                 continue;
             }
         }
-        say(seat, 9);
+        say(seat, model::FarewellLine);
         seat.seated = false;
     }
     QVERIFY2(script.isEmpty(), "every scripted answer used");
-    const bool ends = m.money <= 0 || m.money >= BankLimit;
+    const QString ending = model::endingText(m.money);
+    const bool ends = !ending.isEmpty();
     if (ends)
-        expected << expectedSeen(
-            m.money <= 0 ? QStringLiteral("box 你已輸光了")
-                         : QStringLiteral("box 你已破台了，在V3.0版時會加入破台畫面的"),
-            frmDicora::TableOnlyHeight, named(RoundPhase::BetweenRounds), false);
+        expected << expectedSeen("box " + ending, frmDicora::TableOnlyHeight,
+                                 named(RoundPhase::BetweenRounds), false);
 
     // What the table does.
     const int endsBefore = programEnds;
@@ -1134,9 +1043,8 @@ void WholeGameTest::theGameEndsBrokeOrAtTheBankLimitAndOnlyThen() {
     CHECKED(startRound(dice, bets));
     for (int index : chipsTaken)
         CHECKED(take(index));
-    QWidget* pressed = area == "B"            ? static_cast<QWidget*>(t().lblBig)
-                       : area.startsWith('N') ? t().lblN[numberOf(area) - 1]
-                                              : t().lblR[numberOf(area) - 1];
+    QWidget* pressed = areaWithCode(t(), area);
+    QVERIFY(pressed);
     CHECKED(placeBet(pressed, area));
     lastBox.clear();
     CHECKED(throwDice(0.4f));
