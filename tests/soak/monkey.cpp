@@ -27,7 +27,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <vector>
@@ -197,6 +199,11 @@ QWidget* Monkey::pickWindow() {
             windows << widget;
     if (windows.isEmpty())
         return nullptr;
+    // Qt lists the windows in the order of their addresses, which differ from run to run; in
+    // an order of their own a seed replays.
+    std::stable_sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
+        return std::strcmp(a->metaObject()->className(), b->metaObject()->className()) < 0;
+    });
     // Mostly the window the player would be looking at; now and then one behind it.
     if (choose_.chance(0.88)) {
         if (QMessageBox* box = shownBox())
