@@ -18,6 +18,7 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
     : GameWindow(2880, 870, TitleOnly, parent), game_(game) {
     // "確定" is the only way on: a close request from the window manager is ignored.
     setClosable(false);
+    setDialogBox(true);
     setWindowTitle(QStringLiteral("請於800X600的解像度下執行"));
     setWindowIcon(pictures::settingIcon());
     setAccessibleName(windowTitle());

@@ -7,23 +7,40 @@
 #include "game/mdldicora.h"
 #include "game/roster.h"
 #include "game/savefile.h"
+#include "platform/accessibility.h"
 #include "platform/awaitbox.h"
 #include "platform/fonts.h"
 #include "platform/randomsource.h"
+#include "platform/vbwidgets.h"
 #include "table/frmdicora.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace {
 
 // Dialog buttons as the classic message box drew them: text only. Looking their icons up in
-// the icon theme was also the largest single cost of showing the first box.
+// the icon theme was also the largest single cost of showing the first box. A scroll bar shows
+// the keyboard's focus with the table's focus frame, where the style draws none, under the
+// style's own rule for buttons: only once the keyboard has been used in its window.
 class GameStyle final : public QProxyStyle {
 public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ScrollBar && (option->state & State_HasFocus) &&
+            (option->state & State_KeyboardFocusChange)) {
+            painter->save();
+            drawFocusFrame(*painter, option->rect.adjusted(-1, -1, 1, 1));
+            painter->restore();
+        }
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
@@ -40,6 +57,7 @@ void setUpApplication(mdlDicora& game) {
     // Ties the windows to the installed desktop entry (its name and icon in the desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral(DICORA_APP_ID));
     QApplication::setStyle(new GameStyle);
+    accessibility::install();
     QApplication::setQuitOnLastWindowClosed(false);
     // Message boxes and every control without a face of its own use the classic Ming face.
     QApplication::setFont(fonts::ming(9));

@@ -18,6 +18,7 @@ const QString HelpTextResource = QStringLiteral(":/TextFile/HelpText");
 frmHelp::frmHelp(QWidget* table) : GameWindow(ClientWidth, ClientHeight, TitleOnly), table_(table) {
     // "確定" is the only way out: a close request from elsewhere would leave the table hidden.
     setClosable(false);
+    setDialogBox(true);
     setWindowTitle(QStringLiteral("骰局之說明"));
     setAccessibleName(windowTitle());
 

@@ -12,11 +12,21 @@
 #include <QPushButton>
 #include <QScreen>
 
-// Sits in front of every control of a game window and drops the keys that reach one the
-// player cannot use, before the control sees them.
+namespace {
+
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
+           key == Qt::Key_NumLock || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+}
+
+} // namespace
+
+// Sits in front of the window and every control of it: shows the window what is pressed first,
+// then drops the keys that reach a control the player cannot use, before the control sees them.
 class GameWindow::KeyGuard final : public QObject {
 public:
-    using QObject::QObject;
+    explicit KeyGuard(GameWindow* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -24,19 +34,32 @@ protected:
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
             type != QEvent::ShortcutOverride)
             return false;
-        if (usable(static_cast<QWidget*>(watched)))
+        auto* control = static_cast<QWidget*>(watched);
+        // A message box of the window is a window of its own and keeps its keys.
+        if (type == QEvent::KeyPress && control->window() == window_) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!isModifierKey(key->key()))
+                window_->showKeyboardCues();
+            if (window_->windowKeyPress(key))
+                return true;
+        }
+        if (usable(control))
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (type == QEvent::KeyPress && (key == Qt::Key_Tab || key == Qt::Key_Backtab))
             return false;
         return true;
     }
+
+private:
+    GameWindow* window_;
 };
 
 GameWindow::GameWindow(int clientWidthTwips, int clientHeightTwips, Qt::WindowFlags flags,
                        QWidget* parent)
     : QWidget(parent) {
     keyGuard_ = new KeyGuard(this);
+    installEventFilter(keyGuard_);
     setWindowFlags(flags);
     setFont(fonts::ming(9));
     QPalette pal = palette();
@@ -80,6 +103,18 @@ void GameWindow::keepFocusUsable() {
         }
     }
     setFocus(Qt::OtherFocusReason);
+}
+
+bool GameWindow::windowKeyPress(QKeyEvent*) {
+    return false;
+}
+
+void GameWindow::showKeyboardCues() {
+    if (testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = focusWidget())
+        focus->update();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {

@@ -12,6 +12,7 @@
 //
 // A control that is hidden or disabled never acts on a key: every key that reaches one is
 // dropped (Tab and Shift+Tab only move the focus on), for every control the window holds.
+// Once a key has been pressed in the window it shows keyboard cues (the focus frames).
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +27,15 @@ public:
     // itself. (Qt moves the focus off a control it hides only when another one can take it.)
     void keepFocusUsable();
 
+    // A dialog box to screen readers (the opponent-count dialog, help), else a main window.
+    bool isDialogBox() const { return dialogBox_; }
+
 protected:
     void setClosable(bool closable) { closable_ = closable; }
+    void setDialogBox(bool dialogBox) { dialogBox_ = dialogBox; }
+    // Sees every key pressed in the window before the control with the focus does, whether or
+    // not that control can be used; returns true when it has taken the key.
+    virtual bool windowKeyPress(QKeyEvent* event);
     void childEvent(QChildEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,7 +44,10 @@ protected:
 private:
     class KeyGuard;
     KeyGuard* keyGuard_ = nullptr;
+    void showKeyboardCues();
+
     bool closable_ = true;
+    bool dialogBox_ = false;
     bool centred_ = false;
 };
 

@@ -6,7 +6,9 @@
 #include "platform/gametext.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStringList>
@@ -24,6 +26,54 @@ int mouseButtonValue(const QMouseEvent* event) {
     return value;
 }
 
+namespace {
+
+// The point a key or a screen reader presses: the control's centre, as a mouse would.
+QPointF centreTwips(const QWidget* control) {
+    return twips::pointFromPx(QPointF(control->rect().center()));
+}
+
+} // namespace
+
+bool showsFocusFrame(const QWidget* control) {
+    return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void drawFocusFrame(QPainter& painter, const QRect& rect) {
+    const auto ring = [&painter](const QRect& r, const QColor& color) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+        painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), color);
+        painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), color);
+    };
+    ring(rect.adjusted(1, 1, -1, -1), QColor(255, 255, 0));
+    ring(rect.adjusted(2, 2, -2, -2), Qt::black);
+}
+
+bool VbControl::pressForKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    int button = 0;
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier)
+        button = 1;
+    else if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+             (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
+        button = 2;
+    if (button == 0)
+        return false;
+    event->accept();
+    // A mouse button cannot repeat; neither does a key held down.
+    if (!event->isAutoRepeat())
+        pressAtCentre(button);
+    return true;
+}
+
+void VbControl::announceShownChange(QWidget* self) {
+    QAccessibleEvent changed(self, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
@@ -31,8 +81,27 @@ VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void VbLabel::setCaption(const QString& caption) {
+    const QString before = text();
     caption_ = caption;
     setText(displayText(caption));
+    // Every setting is told, also one that repeats what was shown (the last face of the roll
+    // may be the face the dice come to rest on): it is the moment the game shows it.
+    announceShownChange(this);
+    if (before != text()) {
+        QAccessibleTextUpdateEvent textChanged(this, 0, before, text());
+        QAccessible::updateAccessibility(&textChanged);
+    }
+}
+
+void VbLabel::pressAtCentre(int button) {
+    // A press and its release where the mouse would make them: a click as well.
+    emit mouseDown(button, centreTwips(this));
+    emit clicked();
+}
+
+void VbLabel::keyPressEvent(QKeyEvent* event) {
+    if (!pressForKey(event))
+        QLabel::keyPressEvent(event);
 }
 
 void VbLabel::setBackground(const QColor& color) {
@@ -133,6 +202,9 @@ void VbLabel::paintEvent(QPaintEvent*) {
     const int em = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
     const int lineHeight = std::max(em, metrics.ascent() + metrics.descent() - em / 3);
     const int baselineShift = (lineHeight - (metrics.ascent() + metrics.descent())) / 2;
+    // Under the caption, so that the caption stays whole.
+    if (showsFocusFrame(this))
+        drawFocusFrame(painter, rect());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setClipRect(inner);
     int y = inner.top();
@@ -149,11 +221,29 @@ void VbLabel::paintEvent(QPaintEvent*) {
     }
 }
 
-VbImage::VbImage(QWidget* parent) : QWidget(parent) {}
+VbImage::VbImage(QWidget* parent) : QWidget(parent) {
+    accessibleRole = QAccessible::Graphic;
+}
 
 void VbImage::setPicture(const QPixmap& picture) {
     picture_ = picture;
     update();
+    announceShownChange(this);
+}
+
+bool VbImage::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange)
+        announceShownChange(this);
+    return QWidget::event(event);
+}
+
+void VbImage::pressAtCentre(int button) {
+    emit mouseDown(button, centreTwips(this));
+}
+
+void VbImage::keyPressEvent(QKeyEvent* event) {
+    if (!pressForKey(event))
+        QWidget::keyPressEvent(event);
 }
 
 void VbImage::setStretch(bool stretch) {
@@ -199,6 +289,8 @@ void VbImage::paintEvent(QPaintEvent*) {
             painter.drawPixmap(QRectF(QPointF(0, 0), natural), picture_, picture_.rect());
         }
     }
+    if (showsFocusFrame(this))
+        drawFocusFrame(painter, rect());
     if (border_)
         drawBorder(painter, rect());
 }

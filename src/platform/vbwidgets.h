@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 
+class QKeyEvent;
 class QMouseEvent;
+class QPainter;
 
 // The mouse button of a press as a bit value: 1 left, 2 right, 4 middle; buttons held down
 // together add up (3 for left and right).
@@ -20,10 +23,42 @@ int mouseButtonValue(const QMouseEvent* event);
 // blues alike.
 inline const QColor BorderColor(160, 160, 160);
 
+// The frame of the control that has the keyboard's focus: two logical pixels inside the
+// border, a bright yellow ring around a black one, so that it shows on the table's greens, on
+// black and on white alike. Drawn under the caption, never over it.
+void drawFocusFrame(QPainter& painter, const QRect& rect);
+
+// Whether a control shows its focus now: it has the focus, and its window shows keyboard cues
+// (the keyboard has been used in it), as the style's own buttons do. A mouse player never sees
+// one.
+bool showsFocusFrame(const QWidget* control);
+
+// What the table's labels and images are to the keyboard and to a screen reader: the role they
+// are read as, whether a right press is their menu, what they show now, and a press at their
+// centre, the same press the mouse makes.
+class VbControl {
+public:
+    virtual ~VbControl() = default;
+
+    QAccessible::Role accessibleRole = QAccessible::StaticText;
+    bool rightPressIsMenu = false;
+
+    virtual QString shownText() const = 0;
+    // A press with the mouse button `button` (1 left, 2 right) at the control's centre.
+    virtual void pressAtCentre(int button) = 0;
+
+protected:
+    // Space and Enter are a left press, Shift+F10 and the Menu key a right one; a key held
+    // down does not press again. Returns false for any other key.
+    bool pressForKey(QKeyEvent* event);
+    // Tells a screen reader that what the control shows has changed.
+    void announceShownChange(QWidget* self);
+};
+
 // A label as the table uses it: a caption that may break lines with a lone carriage return, a
 // text tag, an optional background (none = transparent), a thin border, and a press
 // that reports the button and the point in twips.
-class VbLabel : public QLabel {
+class VbLabel : public QLabel, public VbControl {
     Q_OBJECT
 public:
     explicit VbLabel(QWidget* parent = nullptr);
@@ -36,11 +71,15 @@ public:
     void setTextColor(const QColor& color);
     void setBorder(bool border);
 
+    QString shownText() const override { return text(); }
+    void pressAtCentre(int button) override;
+
 signals:
     void mouseDown(int button, QPointF twipsPos);
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -53,7 +92,7 @@ private:
 
 // An image box: a picture drawn at its own size or stretched to the box, a position kept in
 // twips as floats (so a chip moved in small steps does not drift), a text tag and a press.
-class VbImage : public QWidget {
+class VbImage : public QWidget, public VbControl {
     Q_OBJECT
 public:
     explicit VbImage(QWidget* parent = nullptr);
@@ -72,10 +111,16 @@ public:
 
     QString tag;
 
+    // An image shows its tooltip (whose chip it is and its stake) to a screen reader.
+    QString shownText() const override { return toolTip(); }
+    void pressAtCentre(int button) override;
+
 signals:
     void mouseDown(int button, QPointF twipsPos);
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -29,6 +29,7 @@ frmDicora::frmDicora(mdlDicora& game, QWidget* parent)
     setAccessibleName(QStringLiteral("骰局"));
     buildControls();
     connectHandlers();
+    setUpKeyboard();
     Form_Load();
 }
 

@@ -178,12 +178,14 @@ protected:
     // disabled button, closes the speech panel.
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    bool windowKeyPress(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void buildControls();   // table/frmdicora_layout.cpp
     void connectHandlers(); // table/frmdicora.cpp
+    void setUpKeyboard();   // table/frmdicora_keys.cpp
 
     // --- The round's waits and the steps of the throw (table/frmdicora_round.cpp) ---
     QCoro::Task<> waitMoveDone();

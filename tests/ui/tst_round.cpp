@@ -269,7 +269,7 @@ void RoundTest::aKeyNeverPressesAButtonTheRoundHasHidden() {
     TableFixture fx(3);
     frmDicora& t = fx.t();
     QWindow* window = t.windowHandle();
-    for (int i = 0; i < 10 && t.focusWidget() != t.cmdHelp; ++i)
+    for (int i = 0; i < 30 && t.focusWidget() != t.cmdHelp; ++i)
         QTest::keyClick(window, Qt::Key_Tab);
     QCOMPARE(t.focusWidget(), t.cmdHelp);
     QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);

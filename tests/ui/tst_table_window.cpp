@@ -208,8 +208,10 @@ void TableWindowTest::cmdTurnFlipsTheFiveButtonsAndLeavesEnabledStates() {
 namespace {
 
 // The focus left on the hidden 說明, as Qt leaves it when no other control can take it: with
-// 說明 the only button enabled.
+// 說明 the only button enabled, and the wallet and the areas taken out of the tab chain.
 bool strandTheFocusOnHiddenHelp(frmDicora& t) {
+    for (QWidget* w : t.findChildren<VbLabel*>())
+        w->setFocusPolicy(Qt::NoFocus);
     t.cmdHelp->show();
     t.cmdHelp->setFocus();
     t.cmdGameStart->setEnabled(false);

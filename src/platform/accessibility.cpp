@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: The 骰局 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/accessibility.h"
+
+#include "platform/gamewindow.h"
+#include "platform/vbwidgets.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// A label or image of the table. Its name is fixed; its description is what it shows now. Every
+// one offers the press the mouse makes (a left press at its centre), a wallet chip also its
+// right press as the menu. A label is readable as text too, the same text.
+class ControlAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    ControlAccessible(QWidget* widget, VbControl* control, bool isLabel)
+        : QAccessibleWidget(widget, control->accessibleRole), control_(control), isLabel_(isLabel) {
+    }
+
+    QAccessible::Role role() const override { return control_->accessibleRole; }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return control_->shownText();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface && isLabel_)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QStringList actionNames() const override {
+        QStringList names{pressAction()};
+        if (control_->rightPressIsMenu)
+            names << showMenuAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction())
+            control_->pressAtCentre(1);
+        else if (actionName == showMenuAction() && control_->rightPressIsMenu)
+            control_->pressAtCentre(2);
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (!(widget()->focusPolicy() & Qt::TabFocus))
+            return QAccessibleWidget::keyBindingsForAction(actionName);
+        if (actionName == pressAction())
+            return {QStringLiteral("Space")};
+        if (actionName == showMenuAction() && control_->rightPressIsMenu)
+            return {QStringLiteral("Shift+F10")};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+    // QAccessibleTextInterface: read-only text without a caret or selection.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return control_->shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(control_->shownText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    VbControl* control_;
+    bool isLabel_;
+};
+
+// The table is a main window (a frame), the opponent-count dialog and help are dialog boxes.
+class GameWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit GameWindowAccessible(GameWindow* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::Role role() const override {
+        return static_cast<const GameWindow*>(widget())->isDialogBox() ? QAccessible::Dialog
+                                                                       : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface* gameFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("VbLabel")) {
+        auto* label = static_cast<VbLabel*>(object);
+        return new ControlAccessible(label, label, true);
+    }
+    if (className == QLatin1String("VbImage")) {
+        auto* image = static_cast<VbImage*>(object);
+        return new ControlAccessible(image, image, false);
+    }
+    if (className == QLatin1String("GameWindow"))
+        return new GameWindowAccessible(static_cast<GameWindow*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+namespace accessibility {
+
+void install() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(gameFactory);
+}
+
+} // namespace accessibility
