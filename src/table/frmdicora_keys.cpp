@@ -78,6 +78,8 @@ void frmDicora::setUpKeyboard() {
     }
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The table opens on the control a player starts with.
+    cmdGameStart->setFocus();
 
     for (VbLabel* chip : lblMoney) {
         chip->accessibleRole = QAccessible::Button;
