@@ -91,13 +91,17 @@ bool GameWindow::usable(const QWidget* control) {
 }
 
 void GameWindow::keepFocusUsable() {
+    keepFocusUsable(usable);
+}
+
+void GameWindow::keepFocusUsable(const std::function<bool(const QWidget*)>& usableAfter) {
     QWidget* focus = focusWidget();
-    if (focus == nullptr || focus == this || usable(focus))
+    if (focus == nullptr || focus == this || usableAfter(focus))
         return;
     for (QWidget* next = focus->nextInFocusChain(); next != focus;
          next = next->nextInFocusChain()) {
         if (next != this && next->window() == this && (next->focusPolicy() & Qt::TabFocus) &&
-            usable(next)) {
+            usableAfter(next)) {
             next->setFocus(Qt::OtherFocusReason);
             return;
         }

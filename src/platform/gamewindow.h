@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 // A top-level window of the game: black, in the table's Ming face, a fixed client size in
 // twips, centred on the screen when first shown. A window without a close button ignores
@@ -26,6 +27,10 @@ public:
     // cannot be used moves to the next usable control in the tab order, or to the window
     // itself. (Qt moves the focus off a control it hides only when another one can take it.)
     void keepFocusUsable();
+    // The same before such a step, given what the step will leave usable: the focus moves once,
+    // straight to the control it will rest on, rather than on from each control as it goes
+    // (which a screen reader would announce, one move after another).
+    void keepFocusUsable(const std::function<bool(const QWidget*)>& usableAfter);
 
     // A dialog box to screen readers (the opponent-count dialog, help), else a main window.
     bool isDialogBox() const { return dialogBox_; }

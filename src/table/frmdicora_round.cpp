@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <qcoro/qcorosignal.h>
 
 QCoro::Task<> frmDicora::cmdGameStart_Click() {
@@ -189,6 +190,12 @@ void frmDicora::showRoundPhase(RoundPhase phase) {
         break;
     }
     const std::array<QPushButton*, 5> buttons{cmdHelp, cmdGameStart, cmdOpen, cmdAINow, cmdAIMoney};
+    keepFocusUsable([&](const QWidget* control) {
+        const auto button = std::find(buttons.begin(), buttons.end(), control);
+        if (button == buttons.end())
+            return usable(control);
+        return shown && on[static_cast<std::size_t>(button - buttons.begin())];
+    });
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->setEnabled(on[i]);
     // The five are always shown or hidden together.

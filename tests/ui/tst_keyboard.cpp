@@ -134,6 +134,8 @@ private slots:
     void whileAGamblerSpeaksTheKeysOnlyCloseTheSpeech();
     void arrowsMoveBetweenNeighbours_data();
     void arrowsMoveBetweenNeighbours();
+    void aButtonTheRoundTakesAwayHandsTheFocusOnInOneMove_data();
+    void aButtonTheRoundTakesAwayHandsTheFocusOnInOneMove();
     void aWholeRoundByKeyboardNeverLeavesTheFocusOnAnUnusableControl();
     void aLoanQuestionIsAnsweredByKeyboardAndTheFocusStaysUsable();
     void closingHelpReturnsTheFocus_data();
@@ -379,6 +381,33 @@ void KeyboardTest::arrowsMoveBetweenNeighbours() {
     QCOMPARE(t.focusWidget()->accessibleName(), end);
     // Arrows turn the keyboard cues on, like any key.
     QVERIFY(showsFrame(t.focusWidget()));
+}
+
+void KeyboardTest::aButtonTheRoundTakesAwayHandsTheFocusOnInOneMove_data() {
+    QTest::addColumn<bool>("throwing");
+    QTest::newRow("開始 hides the buttons") << false;
+    QTest::newRow("開骰 turns four buttons off") << true;
+}
+
+// A screen reader speaks every move of the focus: the round's buttons going one after another
+// must not walk the focus across each of them on its way to the wallet.
+void KeyboardTest::aButtonTheRoundTakesAwayHandsTheFocusOnInOneMove() {
+    QFETCH(bool, throwing);
+    TableFixture fx(0);
+    frmDicora& t = fx.t();
+    if (throwing) {
+        startRound(fx);
+        pressOn(t.lblMoney[0]);
+        pressOn(t.lblBig);
+        t.cmdOpen->setFocus();
+    }
+    QWidget* pressed = throwing ? static_cast<QWidget*>(t.cmdOpen) : t.cmdGameStart;
+    QCOMPARE(t.focusWidget(), pressed);
+    QSignalSpy moves(qApp, &QApplication::focusChanged);
+    type(t, Qt::Key_Return);
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(moves.first().at(0).value<QWidget*>(), pressed);
+    QCOMPARE(moves.first().at(1).value<QWidget*>(), static_cast<QWidget*>(t.lblMoney[2]));
 }
 
 void KeyboardTest::aWholeRoundByKeyboardNeverLeavesTheFocusOnAnUnusableControl() {
