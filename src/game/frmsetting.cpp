@@ -45,6 +45,7 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
     lblHowPeople->setPalette(labelPal);
     lblHowPeople->setAutoFillBackground(true);
     lblHowPeople->setAccessibleName(QStringLiteral("陪賭人數"));
+    lblHowPeople->setAccessibleDescription(lblHowPeople->text());
 
     cmdOK = new QPushButton(QStringLiteral("確定"), this);
     cmdOK->setGeometry(twips::rect(1800, 480, 855, 255));
@@ -81,13 +82,20 @@ void frmSetting::Form_Load() {
 
 void frmSetting::hsbHowPeople_Change() {
     game_.HowPeople = static_cast<std::int16_t>(hsbHowPeople->value());
-    lblHowPeople->setText(QStringLiteral("陪賭人數：%1").arg(game_.HowPeople));
+    showHowPeople();
 }
 
 void frmSetting::hsbHowPeople_Scroll() {
     // While the thumb is dragged the label follows it.
     game_.HowPeople = static_cast<std::int16_t>(hsbHowPeople->sliderPosition());
-    lblHowPeople->setText(QStringLiteral("陪賭人數：%1").arg(game_.HowPeople));
+    showHowPeople();
+}
+
+void frmSetting::showHowPeople() {
+    const QString caption = QStringLiteral("陪賭人數：%1").arg(game_.HowPeople);
+    lblHowPeople->setText(caption);
+    // The label keeps its name; a screen reader reads what it shows as its description.
+    lblHowPeople->setAccessibleDescription(caption);
 }
 
 QWidget* frmSetting::cmdOK_Click() {

@@ -30,6 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showHowPeople(); // the label, from HowPeople
     mdlDicora& game_;
     bool confirmed_ = false;
 };

@@ -214,6 +214,12 @@ void AccessibilityTest::theWindowsAreAWindowAndDialogs() {
     QCOMPARE(reader(&dialog)->text(QAccessible::Name), QStringLiteral("請於800X600的解像度下執行"));
     QAccessibleInterface* bar = reader(dialog.hsbHowPeople);
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 3);
+    // The count's label reads what it shows, and follows the bar.
+    QAccessibleInterface* label = reader(dialog.lblHowPeople);
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("陪賭人數"));
+    QCOMPARE(label->text(QAccessible::Description), QStringLiteral("陪賭人數：3"));
+    bar->valueInterface()->setCurrentValue(0);
+    QCOMPARE(label->text(QAccessible::Description), QStringLiteral("陪賭人數：0"));
 }
 
 void AccessibilityTest::actionsDoWhatTheMouseDoes_data() {
