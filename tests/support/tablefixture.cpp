@@ -5,6 +5,7 @@
 
 #include "game/roster.h"
 #include "platform/pace.h"
+#include "platform/vbwidgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,4 +43,19 @@ void TableFixture::openTable() {
 
 QString TableFixture::savePath() const {
     return QDir(saveDir.path()).filePath("Dicora.dat");
+}
+
+QStringList tableSnapshot(const frmDicora& t) {
+    QStringList s;
+    for (const VbLabel* l :
+         {t.lblState, t.lblDisplay[0], t.lblDisplay[1], t.lblDisplay[2], t.lblHandMoney,
+          t.lblTotalMoney, t.lblMoneyX[0], t.lblMoneyX[1], t.lblMoneyX[2]})
+        s << l->caption();
+    const VbImage* chip = t.imgMoney[0];
+    s << QString::number(t.HandMoney) << QString::number(t.game.Players[0].Money)
+      << QString::number(t.Stake[0]) << QString::number(t.MousePointer())
+      << QString::number(t.clientHeight()) << QString::number(chip->isVisible())
+      << QString::number(chip->left()) << QString::number(chip->top()) << chip->tag
+      << chip->toolTip() << QString::number(t.Speaking());
+    return s;
 }

@@ -36,3 +36,8 @@ struct TableFixture {
     frmDicora& t() { return *table; }
     QString savePath() const;
 };
+
+// Everything a press may change on the table, as text to compare before and after: the state
+// line, the dice, the hand, the total and the counts, the hand's value, the player's money and
+// stake, the cursor, the window's height, the player's chip and whether a gambler speaks.
+QStringList tableSnapshot(const frmDicora& t);

@@ -72,19 +72,6 @@ QStringList toldOf(const QString& name, QAccessible::Event type) {
     return out;
 }
 
-QStringList snapshot(frmDicora& t) {
-    QStringList s;
-    for (VbLabel* l : {t.lblState, t.lblHandMoney, t.lblTotalMoney, t.lblMoneyX[0], t.lblMoneyX[1],
-                       t.lblMoneyX[2]})
-        s << l->caption();
-    const VbImage* chip = t.imgMoney[0];
-    s << QString::number(t.HandMoney) << QString::number(t.game.Players[0].Money)
-      << QString::number(t.MousePointer()) << QString::number(chip->isVisible())
-      << QString::number(chip->left()) << QString::number(chip->top()) << chip->tag
-      << chip->toolTip() << QString::number(t.Speaking());
-    return s;
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -281,7 +268,7 @@ void AccessibilityTest::actionsDoWhatTheMouseDoes() {
                                    : QAccessibleActionInterface::pressAction());
         }
         QVERIFY(!openBox(30));
-        after[i++] = snapshot(t);
+        after[i++] = tableSnapshot(t);
     }
     QCOMPARE(after[1], after[0]);
     if (speechFirst)

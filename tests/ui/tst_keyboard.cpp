@@ -90,21 +90,6 @@ bool anyControlShowsAFrame(frmDicora& t) {
     return false;
 }
 
-// Everything a press may change on the table.
-QStringList snapshot(frmDicora& t) {
-    QStringList s;
-    for (VbLabel* l : {t.lblState, t.lblHandMoney, t.lblTotalMoney, t.lblMoneyX[0], t.lblMoneyX[1],
-                       t.lblMoneyX[2]})
-        s << l->caption();
-    const VbImage* chip = t.imgMoney[0];
-    s << QString::number(t.HandMoney) << QString::number(t.game.Players[0].Money)
-      << QString::number(t.MousePointer()) << QString::number(t.Stake[0])
-      << QString::number(chip->isVisible()) << QString::number(chip->left())
-      << QString::number(chip->top()) << chip->tag << chip->toolTip()
-      << QString::number(t.Speaking());
-    return s;
-}
-
 enum class Setup { Nothing, HandOf1500, BetPlaced };
 
 void prepare(frmDicora& t, Setup setup) {
@@ -265,7 +250,7 @@ void KeyboardTest::keysPressAsTheMouseDoes() {
         box[i] = setup == int(Setup::BetPlaced) ? answerBox()
                  : openBox(30)                  ? QStringLiteral("a box")
                                                 : QString();
-        after[i++] = snapshot(t);
+        after[i++] = tableSnapshot(t);
     }
     QCOMPARE(after[1], after[0]);
     QCOMPARE(box[1], box[0]);
@@ -316,13 +301,13 @@ void KeyboardTest::whileAGamblerSpeaksTheKeysOnlyCloseTheSpeech() {
     QSignalSpy closed(fx.table.get(), &frmDicora::talkClosed);
     repeat(t.lblBig, key); // held down from before the speech: nothing
     QCOMPARE(t.Speaking(), true);
-    const QStringList before = snapshot(t);
+    const QStringList before = tableSnapshot(t);
     type(t, key, mods);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(t.Speaking(), false);
     QStringList expected = before;
     expected.last() = QStringLiteral("0");
-    QCOMPARE(snapshot(t), expected);
+    QCOMPARE(tableSnapshot(t), expected);
     QVERIFY(!openBox(50));
     // On 開骰, enabled, with chips in the hand: the key would ask to put them down.
     t.cmdOpen->setFocus();

@@ -378,21 +378,12 @@ void TableWindowTest::eachPressOfADoubleClickClosesASpeech() {
 void TableWindowTest::withNoSpeechShownPressesChangeNothing() {
     TableFixture fx(2);
     frmDicora& t = fx.t();
-    const auto snapshot = [&t] {
-        QStringList s;
-        for (VbLabel* l : {t.lblState, t.lblHandMoney, t.lblTotalMoney, t.lblMoneyX[0],
-                           t.lblMoneyX[1], t.lblMoneyX[2], t.lblDisplay[0]})
-            s << l->caption();
-        s << QString::number(t.HandMoney) << QString::number(t.game.Players[0].Money)
-          << QString::number(t.MousePointer()) << QString::number(t.clientHeight());
-        return s;
-    };
-    const QStringList before = snapshot();
+    const QStringList before = tableSnapshot(t);
     for (QWidget* w : std::initializer_list<QWidget*>{t.lblState, t.lblDisplay[0], t.lblHandMoney,
                                                       t.lblTotalMoney, t.lblMoneyX[1],
                                                       t.lblBlank[1], t.lblBig, t.lblR[0], &t})
         pressOn(w, Qt::LeftButton);
-    QCOMPARE(snapshot(), before);
+    QCOMPARE(tableSnapshot(t), before);
     QCOMPARE(t.Speaking(), false);
 }
 
