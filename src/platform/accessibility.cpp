@@ -7,8 +7,40 @@
 #include "platform/vbwidgets.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
 
 namespace {
+
+// What a window says unasked: a notification that is no control. Never shown, so that a mouse
+// player never meets it; a screen reader speaks a notification when told that it shows,
+// wherever the focus is, and reads what it says as its description.
+class Announcement final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcement(QWidget* window) : QWidget(window) { hide(); }
+
+    QString text;
+    // When it last spoke, in announcements of the program.
+    unsigned long long spoke = 0;
+};
+
+// A screen reader reads an announcement when it comes to its event, which may be after the next
+// ones have been sent: each of the last few keeps its own words. Twice what one moment of the
+// round says at most (the throw with nobody else at the table: the dice, the talk, the result
+// and the total).
+constexpr int AnnouncementsKept = 8;
+
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(Announcement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return static_cast<const Announcement*>(widget())->text;
+        return QAccessibleWidget::text(t);
+    }
+};
 
 // A label or image of the table. Its name is fixed; its description is what it shows now. Every
 // one offers the press the mouse makes (a left press at its centre), a wallet chip also its
@@ -109,6 +141,8 @@ QAccessibleInterface* gameFactory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("GameWindow"))
         return new GameWindowAccessible(static_cast<GameWindow*>(object));
+    if (className == QLatin1String("Announcement"))
+        return new AnnouncementAccessible(static_cast<Announcement*>(object));
     return nullptr;
 }
 
@@ -124,4 +158,27 @@ void install() {
     QAccessible::installFactory(gameFactory);
 }
 
+void announce(QWidget* from, const QString& text) {
+    if (!QAccessible::isActive() || !from->isVisible())
+        return;
+    QWidget* window = from->window();
+    const QList<Announcement*> kept =
+        window->findChildren<Announcement*>(Qt::FindDirectChildrenOnly);
+    Announcement* announcement = nullptr;
+    if (kept.size() < AnnouncementsKept)
+        announcement = new Announcement(window);
+    else
+        announcement = *std::min_element(kept.begin(), kept.end(),
+                                         [](auto* a, auto* b) { return a->spoke < b->spoke; });
+    static unsigned long long spoken = 0;
+    announcement->spoke = ++spoken;
+    announcement->text = text;
+    QAccessibleEvent changed(announcement, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 } // namespace accessibility
+
+#include "accessibility.moc"

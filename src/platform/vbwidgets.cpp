@@ -3,6 +3,7 @@
 
 #include "platform/vbwidgets.h"
 
+#include "platform/accessibility.h"
 #include "platform/gametext.h"
 #include "platform/twips.h"
 
@@ -90,6 +91,8 @@ void VbLabel::setCaption(const QString& caption) {
     if (before != text()) {
         QAccessibleTextUpdateEvent textChanged(this, 0, before, text());
         QAccessible::updateAccessibility(&textChanged);
+        if (announcesCaption)
+            accessibility::announce(this, text());
     }
 }
 

@@ -71,6 +71,9 @@ public:
     void setTextColor(const QColor& color);
     void setBorder(bool border);
 
+    // A screen reader speaks every new caption unasked, wherever the focus is.
+    bool announcesCaption = false;
+
     QString shownText() const override { return text(); }
     void pressAtCentre(int button) override;
 

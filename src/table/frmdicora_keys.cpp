@@ -91,6 +91,10 @@ void frmDicora::setUpKeyboard() {
         chip->accessibleRole = QAccessible::Button;
     // A screen reader speaks a notification when it shows, unasked.
     lblMsg->accessibleRole = QAccessible::Notification;
+    // And it is told of the state line's every new text (a gambler's bet, the talk, the
+    // player's result) in the same way; the dice and the total are told where the round
+    // reveals and writes them.
+    lblState->announcesCaption = true;
 }
 
 bool frmDicora::windowKeyPress(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 // settles, lets the gamblers talk, repay and borrow, and saves.
 #include "game/mdldicora.h"
 #include "game/savefile.h"
+#include "platform/accessibility.h"
 #include "platform/awaitbox.h"
 #include "platform/randomsource.h"
 #include "platform/vbwidgets.h"
@@ -73,8 +74,13 @@ QCoro::Task<bool> frmDicora::revealDice() {
     co_await waitRollDone();
     if (Ended)
         co_return false;
-    for (int i = 0; i < 3; ++i)
+    QStringList faces;
+    for (int i = 0; i < 3; ++i) {
         lblDisplay[i]->setCaption(DrawCN(Dice[i]));
+        faces << lblDisplay[i]->text();
+    }
+    // Told once, the three faces in order: never the roll's faces, which decide nothing.
+    accessibility::announce(lblDisplay[0], faces.join(QChar(' ')));
     co_return true;
 }
 

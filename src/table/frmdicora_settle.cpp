@@ -3,6 +3,7 @@
 
 // Settling a seat's bet against the dice, and paying the player's winnings into the wallet.
 #include "game/mdldicora.h"
+#include "platform/accessibility.h"
 #include "platform/vbwidgets.h"
 #include "table/frmdicora.h"
 
@@ -24,7 +25,13 @@ std::int32_t frmDicora::TotalMoney(std::int16_t seat) {
     const std::int32_t total = boundedTotal(gambler.Money, gambler.Winnings);
     if (seat != 0)
         return total;
+    const QString before = lblTotalMoney->text();
     lblTotalMoney->setCaption(QStringLiteral("$%1").arg(total));
+    // Told with its name: a bare amount does not say whose money it is. Not at the start, when
+    // the table is not on the screen yet.
+    if (lblTotalMoney->text() != before)
+        accessibility::announce(lblTotalMoney, lblTotalMoney->accessibleName() + QChar(' ') +
+                                                   lblTotalMoney->text());
     payIn(wallet, gambler.Winnings);
     showWallet();
     return total;

@@ -16,3 +16,9 @@ bool turnOnAccessibility() {
     accessibility->setActive(true);
     return QAccessible::isActive();
 }
+
+void turnOffAccessibility() {
+    if (QPlatformAccessibility* accessibility =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        accessibility->setActive(false);
+}

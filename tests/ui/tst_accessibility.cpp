@@ -72,6 +72,37 @@ QStringList toldOf(const QString& name, QAccessible::Event type) {
     return out;
 }
 
+// What a screen reader was told unasked, in order: every notification shown, with what it said
+// then. Orca speaks a notification's showing wherever the focus is, and nothing else of a
+// control without the focus.
+QStringList announced() {
+    QStringList out;
+    for (const Told& t : told)
+        if (t.type == QAccessible::ObjectShow && t.role == QAccessible::Notification)
+            out << t.description;
+    return out;
+}
+
+// Plays the throw to its end: closes each speech with a press, as the player does, and answers
+// each box with its default; returns the speeches in the order they were shown.
+QStringList throwAndPlayOut(TableFixture& fx) {
+    frmDicora& t = fx.t();
+    QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
+    clickOn(t.cmdOpen);
+    QStringList speeches;
+    while (finished.isEmpty()) {
+        if (!waitUntil([&] { return t.Speaking() || shownBox() || !finished.isEmpty(); }))
+            break;
+        if (t.Speaking()) {
+            speeches << t.lblMsg->text();
+            pressOn(t.lblMsg);
+        } else if (shownBox()) {
+            answerBox();
+        }
+    }
+    return speeches;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -87,6 +118,10 @@ private slots:
     void actionsDoWhatTheMouseDoes();
     void aRoundIsToldAsItHappens();
     void aSpeechShowingIsANotification();
+    void aRoundIsAnnouncedUnasked_data();
+    void aRoundIsAnnouncedUnasked();
+    void aLoanAnnouncesTheTotal();
+    void nothingIsAnnouncedWithoutAScreenReader();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -348,6 +383,113 @@ void AccessibilityTest::aSpeechShowingIsANotification() {
     QCOMPARE(toldOf(QStringLiteral("對話"), QAccessible::ObjectShow), QStringList{expected});
     QCOMPARE(reader(t.imgMsg)->role(), QAccessible::Graphic);
     QVERIFY(!toldOf(QStringLiteral("頭像"), QAccessible::DescriptionChanged).isEmpty());
+}
+
+void AccessibilityTest::aRoundIsAnnouncedUnasked_data() {
+    QTest::addColumn<int>("howPeople");
+    QTest::addColumn<std::int32_t>("debt");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QStringList>("expected");
+    // "對話" stands for the speech shown at that point.
+    const QString speech = QStringLiteral("對話");
+    const QString betting = QStringLiteral("電腦下注完畢：");
+    const QString talking = QStringLiteral("電腦說話中：");
+    const QString dice = QStringLiteral("一 一 二");
+    QTest::newRow("a gambler, the player wins on a number")
+        << 1 << 0 << QStringLiteral("一")
+        << QStringList{QStringLiteral("職業賭徒買『一』\n＄100"),
+                       betting,
+                       dice,
+                       talking,
+                       speech,
+                       QStringLiteral("你賺了$2200"),
+                       QStringLiteral("總金 $12200")};
+    QTest::newRow("nobody else, the player loses on 大")
+        << 0 << 0 << QStringLiteral("大")
+        << QStringList{betting, dice, talking, QStringLiteral("你輸了$1100"),
+                       QStringLiteral("總金 $8900")};
+    // The repayment is in the total the settlement tells; its box is an alert of its own.
+    QTest::newRow("a gambler repays, then the player wins")
+        << 1 << 14000 << QStringLiteral("一")
+        << QStringList{QStringLiteral("職業賭徒買『一』\n＄100"),
+                       betting,
+                       dice,
+                       talking,
+                       speech,
+                       QStringLiteral("你賺了$2200"),
+                       QStringLiteral("總金 $26200")};
+}
+
+void AccessibilityTest::aRoundIsAnnouncedUnasked() {
+    QFETCH(int, howPeople);
+    QFETCH(std::int32_t, debt);
+    QFETCH(QString, area);
+    QFETCH(QStringList, expected);
+    TableFixture fx(howPeople);
+    frmDicora& t = fx.t();
+    if (howPeople > 0) {
+        t.game.Players[1].Debt = debt;
+        t.game.Players[1].Money += debt;
+    }
+    // 一 一 二, and the gambler's bet: blind, on 一.
+    fx.random.set({0.0f, 0.0f, 0.2f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f});
+    QAccessible::installUpdateHandler(listen);
+    startRound(fx);
+    pressOn(t.lblMoney[1]);
+    pressOn(t.lblMoney[0]);
+    pressOn(control(t, area));
+    fx.random.set({0.5f}); // the roll's faces and the gambler's line
+    const QStringList speeches = throwAndPlayOut(fx);
+    QCOMPARE(speeches.size(), howPeople);
+    auto speech = speeches.begin();
+    for (QString& text : expected)
+        if (text == QStringLiteral("對話"))
+            text = *speech++;
+    // Each once, in the order the game shows them; none for the roll's faces.
+    QCOMPARE(announced(), expected);
+    // What says them is no control: nameless, hidden, out of the tab chain.
+    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* iface = reader(w);
+        if (w == t.lblMsg || iface->role() != QAccessible::Notification)
+            continue;
+        QCOMPARE(iface->text(QAccessible::Name), QString());
+        QVERIFY(w->isHidden());
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void AccessibilityTest::aLoanAnnouncesTheTotal() {
+    TableFixture fx(1);
+    frmDicora& t = fx.t();
+    Gambler& borrower = t.game.Players[1];
+    borrower.Money = 0;
+    borrower.LoanRange = 100;
+    t.wallet.count = {20, 8, 1};
+    t.game.Players[0].Money = 20000;
+    t.TotalMoney(0); // the total as a round left it
+    QAccessible::installUpdateHandler(listen);
+    fx.random.set({0.99f}); // a loan draw of 99
+    QCoro::Task<> lending = t.LendMoney(1);
+    const QString request = t.lblMsg->text();
+    pressOn(t.lblMsg);
+    QCOMPARE(answerBox(QMessageBox::Yes), QStringLiteral("借嗎？"));
+    QVERIFY(waitUntil([&] { return lending.isReady(); }));
+    QCOMPARE(announced(), (QStringList{request, QStringLiteral("總金 $10000")}));
+}
+
+void AccessibilityTest::nothingIsAnnouncedWithoutAScreenReader() {
+    TableFixture fx;
+    frmDicora& t = fx.t();
+    const QList<QObject*> children = t.children();
+    turnOffAccessibility();
+    QAccessible::installUpdateHandler(listen);
+    startRound(fx);
+    pressOn(t.lblMoney[0]);
+    pressOn(t.lblBig);
+    throwAndPlayOut(fx);
+    QVERIFY(turnOnAccessibility());
+    QCOMPARE(announced(), QStringList());
+    QCOMPARE(t.children(), children);
 }
 
 QTEST_MAIN(AccessibilityTest)
