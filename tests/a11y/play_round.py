@@ -8,8 +8,9 @@ the game. Finds the game by its process id, sets the number of gamblers to none 
 scroll bar's value, confirms, starts a round, takes a $1000 and a $100 chip, gives the $1000
 back with a right press, bets the $100 on 大, throws, reads the dice and checks the total, the
 state line and the save against them, and that the dice, the total and the state line were
-announced. Reads everything through names, roles, states, descriptions and actions, as Orca
-does; presses nothing with the mouse.
+announced: as description changes, and as notifications shown, the form Orca speaks of an
+object that has not the focus. Reads everything through names, roles, states, descriptions
+and actions, as Orca does; presses nothing with the mouse.
 
 Checks that do not stop the round are all reported at the end; a step that cannot be done ends
 the run at once. On any failure the accessible tree as the bus shows it is printed.
@@ -48,6 +49,7 @@ class Round:
         self.saves = saves
         self.failures = []
         self.events = []  # (seconds since start, object name, new description)
+        self.notices = []  # (seconds since start, what a notification shown said)
         self.started = time.monotonic()
         self.app = None
         # How long a reading may take to come right. Once one has not, the game has shown it
@@ -104,6 +106,22 @@ class Round:
         except GLib.Error as error:
             name, text = "?", f"(cannot read: {error})"
         self.events.append((time.monotonic() - self.started, name, text))
+
+    def on_showing(self, event):
+        # A notification shown is spoken by Orca wherever the focus is; it says its description.
+        if not event.detail1:
+            return
+        try:
+            if event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
+                return
+            text = event.source.description
+        except GLib.Error as error:
+            text = f"(cannot read: {error})"
+        self.notices.append((time.monotonic() - self.started, text))
+
+    def notices_since(self, at):
+        self.pump()
+        return [text for when, text in self.notices if when >= at]
 
     def find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -237,6 +255,9 @@ class Round:
         print(f"--- descriptions announced: the last {len(shown)} of {len(self.events)} ---")
         for at, name, text in shown:
             print(f"[{at:6.2f}] {name}: {text!r}")
+        print(f"--- notifications shown: {len(self.notices)} ---")
+        for at, text in self.notices:
+            print(f"[{at:6.2f}] {text!r}")
 
     # -- the round -----------------------------------------------------------------------------
 
@@ -252,6 +273,7 @@ class Round:
     def play(self):
         pyatspi.Registry.registerEventListener(
             self.on_description, "object:property-change:accessible-description")
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
         self.app = self.wait_for("the game on the accessibility bus", self.find_app)
         # Read every property from the game itself, never from the client's cache, so that what
         # is checked is what the game shows now; the announcements are checked on their own.
@@ -298,9 +320,14 @@ class Round:
         for name in ("$1000籌碼", "$100籌碼", "大"):
             self.shows(controls[name], name.removesuffix("籌碼"))
 
+        started_at = time.monotonic() - self.started
         self.act(start, "Press")
         self.wait_for("開骰 enabled after 開始", lambda: self.usable(throw))
         self.check(not self.usable(start), "開始 is disabled while the player bets")
+        told = self.notices_since(started_at)
+        self.check(told == ["電腦下注完畢："],
+                   f"開始 with nobody else at the table is told as one notification, 電腦下注完畢： "
+                   f"(told: {told})")
 
         self.act(controls["$1000籌碼"], "Press")
         self.shows(controls["手上之籌碼"], "$1000")
@@ -374,6 +401,13 @@ class Round:
                            ("狀態", "你賺了$100" if won else "你輸了$100")):
             told = [t for n, t in since if n == name]
             self.check(text in told, f"{name} announced {text} (announced: {told})")
+        # And spoken unasked, as Orca speaks a notification shown: each once, in the order the
+        # game shows them, the dice only as they came to rest.
+        expected = [" ".join(faces), "電腦說話中：", "你賺了$100" if won else "你輸了$100",
+                    f"總金 ${money}"]
+        told = self.notices_since(thrown_at)
+        self.check(told == expected,
+                   f"the throw is told as notifications {expected} (told: {told})")
 
 
 def main():
