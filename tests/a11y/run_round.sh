@@ -5,190 +5,26 @@
 
 # A fresh game's first round played through the real accessibility bus, as a screen reader
 # drives it: starts a virtual X display, a private D-Bus session, the accessibility bus and its
-# registry, a copy of the game in a scratch folder with an empty home, and play_round.py, an
-# AT-SPI client on Debian's python3-pyatspi. Stops all of them and removes the scratch folder
-# on every way out.
+# registry, a copy of the game in a scratch folder with an empty home (desktop.sh), and
+# play_round.py, an AT-SPI client on Debian's python3-pyatspi. Stops all of them and removes
+# the scratch folder on every way out.
 #   run_round.sh <the built game>
 # DICORA_XVFB_DISPLAYS may list the display numbers to try (e.g. "68 69"); by default a free
 # one is picked at random from :900 to :989.
 set -euo pipefail
 game_built=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-started=$SECONDS
-
-skip() {
-    echo "a11y round: $*; skipped (scripts/install-deps installs it)" >&2
-    exit 77
-}
-fail() {
-    echo "a11y round: $*" >&2
-    exit 1
-}
+what="a11y round"
+skip_hint="scripts/install-deps installs it"
+# shellcheck source-path=SCRIPTDIR source=desktop.sh
+. "$here/desktop.sh"
 
 # The client must run on Debian's own Python, which has python3-pyatspi, whatever python3 the
 # PATH finds first.
 python=/usr/bin/python3
-launcher=/usr/libexec/at-spi-bus-launcher
-registryd=/usr/libexec/at-spi2-registryd
-for tool in Xvfb dbus-daemon dbus-send timeout; do
-    command -v "$tool" >/dev/null || skip "$tool is missing"
-done
-if [ ! -x "$launcher" ] || [ ! -x "$registryd" ]; then skip "at-spi2-core is missing"; fi
 if ! "$python" -c 'import pyatspi' 2>/dev/null; then skip "python3-pyatspi is missing"; fi
-[ -x "$game_built" ] || fail "no game at $game_built"
-
-# A run killed outright (ctest kills a test that runs out of time with SIGKILL, which no trap
-# sees) leaves its scratch folder; the next run removes it once its runner is gone.
-for stale in /tmp/dicora-a11y.*/runner.pid; do
-    if [ -f "$stale" ] && ! kill -0 "$(cat "$stale")" 2>/dev/null; then
-        rm -rf "$(dirname "$stale")"
-    fi
-done
-scratch=$(mktemp -d /tmp/dicora-a11y.XXXXXX)
-echo $$ >"$scratch/runner.pid"
-# Every process of the run carries this mark, so that the clean-up can prove none is left,
-# also of those the buses start by themselves.
-mark=DICORA_A11Y_RUN=$scratch
-pids=() # started by this script, stopped in the reverse order
-
-marked_processes() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        grep -qzxF "$mark" "$environ" 2>/dev/null && echo "$pid"
-    done
-    return 0
-}
-
-# Stops one process, its children first: a child killed after its parent would be left to
-# init as a zombie until init gets round to it.
-stop() {
-    local pid=$1 child children
-    children=$(ps -o pid= --ppid "$pid" 2>/dev/null || true)
-    for child in $children; do kill "$child" 2>/dev/null || true; done
-    for child in $children; do
-        for _ in $(seq 100); do
-            [ -e "/proc/$child" ] || break
-            sleep 0.02
-        done
-    done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    local status=$? i left
-    trap - EXIT TERM INT HUP
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[i]}"; done
-    # Whatever the buses started on their own (nothing should be) goes as well.
-    left=$(marked_processes)
-    if [ -n "$left" ]; then
-        echo "a11y round: processes left behind, killed:" >&2
-        # shellcheck disable=SC2086 # one word a process
-        ps -o pid,ppid,args -p $left >&2 || true
-        # shellcheck disable=SC2086
-        kill -KILL $left 2>/dev/null || true
-        [ "$status" -ne 0 ] || status=1
-    fi
-    rm -rf "$scratch"
-    echo "a11y round: $((SECONDS - started)) s in all" >&2
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM INT HUP
-
-# Waits until a file has a first line, or the process that should write it has died.
-first_line_of() {
-    local file=$1 pid=$2 what=$3
-    for _ in $(seq 200); do
-        [ -s "$file" ] && head -n 1 "$file" && return 0
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    fail "$what did not start: $(cat "$scratch"/*.log 2>/dev/null)"
-}
-
-# Asks a bus whether a name has an owner, without starting a service for it.
-has_owner() {
-    dbus-send --bus="$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$2" 2>/dev/null | grep -q true
-}
-wait_for_owner() {
-    for _ in $(seq 200); do
-        has_owner "$1" "$2" && return 0
-        sleep 0.05
-    done
-    fail "nobody owns $2 on $1: $(cat "$scratch"/*.log 2>/dev/null)"
-}
-
-home=$scratch/home
-runtime=$scratch/runtime
-mkdir -p "$home" "$runtime" "$scratch/game" "$scratch/bus"
-chmod 700 "$runtime"
-# Every process starts from this environment alone, whatever the caller's (ctest runs the suite
-# with the offscreen platform).
-base_env=(env -i "$mark" HOME="$home" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin
-    LANG=C.UTF-8 GSETTINGS_BACKEND=memory)
-
-# The X display.
-if [ -n "${DICORA_XVFB_DISPLAYS:-}" ]; then
-    read -r -a candidates <<<"$DICORA_XVFB_DISPLAYS"
-else
-    candidates=()
-    for _ in $(seq 10); do candidates+=("$((900 + RANDOM % 90))"); done
-fi
-display=
-for number in "${candidates[@]}"; do
-    [ -e "/tmp/.X$number-lock" ] && continue
-    "${base_env[@]}" Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
-        3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 200); do
-        [ -s "$scratch/display" ] && break
-        kill -0 "${pids[-1]}" 2>/dev/null || break
-        sleep 0.05
-    done
-    if [ -s "$scratch/display" ]; then
-        display=:$number
-        break
-    fi
-    stop "${pids[-1]}"
-    unset 'pids[-1]'
-done
-[ -n "$display" ] || fail "no Xvfb started on any of :${candidates[*]}: $(cat "$scratch/xvfb.log")"
-base_env+=(DISPLAY="$display")
-
-# The session bus, private to this run and a child of this script (no --fork), listening in
-# the scratch folder.
-"${base_env[@]}" dbus-daemon --session --nofork --nosyslog --address="unix:dir=$scratch/bus" \
-    --print-address=3 3>"$scratch/session-bus" >"$scratch/dbus.log" 2>&1 &
-pids+=($!)
-session_bus=$(first_line_of "$scratch/session-bus" "${pids[-1]}" "the session bus")
-base_env+=(DBUS_SESSION_BUS_ADDRESS="$session_bus")
-
-# The accessibility bus: the launcher starts its own bus daemon at once and answers for
-# org.a11y.Bus on the session bus, where Qt and the client ask for its address.
-"${base_env[@]}" "$launcher" --launch-immediately >"$scratch/launcher.log" 2>&1 &
-pids+=($!)
-wait_for_owner "$session_bus" org.a11y.Bus
-a11y_bus=$(dbus-send --bus="$session_bus" --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress | tr -d ' ')
-[ -n "$a11y_bus" ] || fail "the accessibility bus has no address"
-
-# The registry, started here rather than by the bus on the first call, so that it is this
-# script's child and stops with it; it must be up before the game embeds itself.
-"${base_env[@]}" AT_SPI_BUS_ADDRESS="$a11y_bus" "$registryd" >"$scratch/registryd.log" 2>&1 &
-pids+=($!)
-wait_for_owner "$a11y_bus" org.a11y.atspi.Registry
-
-# The game, copied so that it saves beside itself in the scratch folder (a build configured to
-# save in the data folder saves in the empty home instead), with Qt's bridge always on.
-cp "$game_built" "$scratch/game/dicora"
-(cd "$scratch/game" && exec "${base_env[@]}" QT_QPA_PLATFORM=xcb \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./dicora >"$scratch/game.log" 2>&1) &
-pids+=($!)
-game=${pids[-1]}
+start_desktop
+start_game "$game_built"
 
 # The screen reader's part. Its own deadlines end it well inside ctest's time-out; timeout is
 # the last guard.
