@@ -9,18 +9,32 @@
 xvfb=
 game=
 
-# Starts Xvfb on a free display of its own and exports DISPLAY.
+# Starts Xvfb on a free display of its own and exports DISPLAY. The server says on its
+# -displayfd when it is ready, so the display used is always this server's own: a display number
+# that another server took in the meantime is given up for the next one.
 start_xvfb() {
-    local number
+    local number ready=$scratch/xvfb.display
     for _ in $(seq 20); do
         number=$((90 + RANDOM % 9))$((RANDOM % 10))
-        [ -e "/tmp/.X$number-lock" ] || break
+        [ -e "/tmp/.X$number-lock" ] && continue
+        : >"$ready"
+        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" \
+            >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 200); do
+            [ -s "$ready" ] && break
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.05
+        done
+        if [ -s "$ready" ] && kill -0 "$xvfb" 2>/dev/null; then
+            export DISPLAY=:$number
+            return 0
+        fi
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
     done
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    export DISPLAY=:$number
-    for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
-    fail "Xvfb did not start on $DISPLAY"
+    fail "Xvfb did not start"
 }
 
 # Starts the game away from the source and build trees with a home of its own and a clean
