@@ -145,7 +145,9 @@ start_desktop() {
     display=
     for number in "${candidates[@]}"; do
         [ -e "/tmp/.X$number-lock" ] && continue
-        "${base_env[@]}" Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        # -noreset: a server that resets when its last client leaves refuses connections for a
+        # moment on a busy machine.
+        "${base_env[@]}" Xvfb ":$number" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
             3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
         pids+=($!)
         for _ in $(seq 200); do

@@ -11,14 +11,16 @@ game=
 
 # Starts Xvfb on a free display of its own and exports DISPLAY. The server says on its
 # -displayfd when it is ready, so the display used is always this server's own: a display number
-# that another server took in the meantime is given up for the next one.
+# that another server took in the meantime is given up for the next one. -noreset: by default
+# the server resets when its last client leaves (each xdotool call, a game stopped), and on a
+# busy machine a game connecting during that reset is refused.
 start_xvfb() {
     local number ready=$scratch/xvfb.display
     for _ in $(seq 20); do
         number=$((90 + RANDOM % 9))$((RANDOM % 10))
         [ -e "/tmp/.X$number-lock" ] && continue
         : >"$ready"
-        Xvfb ":$number" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" \
+        Xvfb ":$number" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$ready" \
             >/dev/null 2>&1 &
         xvfb=$!
         for _ in $(seq 200); do
