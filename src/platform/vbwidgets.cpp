@@ -34,6 +34,23 @@ QPointF centreTwips(const QWidget* control) {
     return twips::pointFromPx(QPointF(control->rect().center()));
 }
 
+// The outermost logical pixel of each edge of a rectangle, filled rather than stroked: a
+// cosmetic pen is one device pixel wide, hair-thin at a device pixel ratio of 2, while a filled
+// logical pixel covers the same device pixels in both neighbours where two areas overlap by one
+// pixel, so their borders stay one line.
+void fillEdges(QPainter& painter, const QRect& rect, const QColor& color) {
+    const int w = rect.width();
+    const int h = rect.height();
+    const QRect edges[4] = {
+        {rect.left(), rect.top(), w, 1},
+        {rect.left(), rect.bottom(), w, 1},
+        {rect.left(), rect.top() + 1, 1, h - 2},
+        {rect.right(), rect.top() + 1, 1, h - 2},
+    };
+    for (const QRect& edge : edges)
+        painter.fillRect(edge, color);
+}
+
 } // namespace
 
 bool showsFocusFrame(const QWidget* control) {
@@ -41,14 +58,8 @@ bool showsFocusFrame(const QWidget* control) {
 }
 
 void drawFocusFrame(QPainter& painter, const QRect& rect) {
-    const auto ring = [&painter](const QRect& r, const QColor& color) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
-        painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), color);
-        painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), color);
-    };
-    ring(rect.adjusted(1, 1, -1, -1), QColor(255, 255, 0));
-    ring(rect.adjusted(2, 2, -2, -2), Qt::black);
+    fillEdges(painter, rect.adjusted(1, 1, -1, -1), QColor(255, 255, 0));
+    fillEdges(painter, rect.adjusted(2, 2, -2, -2), Qt::black);
 }
 
 bool VbControl::pressForKey(QKeyEvent* event) {
@@ -178,22 +189,6 @@ QStringList wrapLines(const QString& text, const QFontMetrics& metrics, int widt
     return lines;
 }
 
-// Filled rather than stroked: a cosmetic pen is one device pixel wide, hair-thin at a device
-// pixel ratio of 2, while a filled logical pixel covers the same device pixels in both
-// neighbours where two areas overlap by one pixel, so their borders stay one line.
-void drawBorder(QPainter& painter, const QRect& rect) {
-    const int w = rect.width();
-    const int h = rect.height();
-    const QRect edges[4] = {
-        {rect.left(), rect.top(), w, 1},
-        {rect.left(), rect.bottom(), w, 1},
-        {rect.left(), rect.top() + 1, 1, h - 2},
-        {rect.right(), rect.top() + 1, 1, h - 2},
-    };
-    for (const QRect& edge : edges)
-        painter.fillRect(edge, BorderColor);
-}
-
 } // namespace
 
 void VbLabel::paintEvent(QPaintEvent*) {
@@ -220,7 +215,7 @@ void VbLabel::paintEvent(QPaintEvent*) {
     }
     if (border_) {
         painter.setClipping(false);
-        drawBorder(painter, rect());
+        fillEdges(painter, rect(), BorderColor);
     }
 }
 
@@ -295,5 +290,5 @@ void VbImage::paintEvent(QPaintEvent*) {
     if (showsFocusFrame(this))
         drawFocusFrame(painter, rect());
     if (border_)
-        drawBorder(painter, rect());
+        fillEdges(painter, rect(), BorderColor);
 }
