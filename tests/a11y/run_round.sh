@@ -7,14 +7,16 @@
 # drives it: starts a virtual X display, a private D-Bus session, the accessibility bus and its
 # registry, a copy of the game in a scratch folder with an empty home (desktop.sh), and
 # play_round.py, an AT-SPI client on Debian's python3-pyatspi. Stops all of them and removes
-# the scratch folder on every way out.
-#   run_round.sh <the built game>
+# the scratch folder on every way out. With wayland, the desktop is a headless weston instead
+# of the X display, and the game runs on Qt's Wayland platform.
+#   run_round.sh <the built game> [xcb|wayland]
 # DICORA_XVFB_DISPLAYS may list the display numbers to try (e.g. "68 69"); by default a free
 # one is picked at random from :900 to :989.
 set -euo pipefail
 game_built=$(realpath "$1")
+platform=${2:-xcb}
 here=$(cd "$(dirname "$0")" && pwd)
-what="a11y round"
+what="a11y round ($platform)"
 skip_hint="scripts/install-deps installs it"
 # shellcheck source-path=SCRIPTDIR source=desktop.sh
 . "$here/desktop.sh"
@@ -39,10 +41,10 @@ status=$?
 unset 'pids[-1]'
 set -e
 if [ "$status" -ne 0 ]; then
-    [ "$status" -ne 124 ] || echo "a11y round: the client ran out of its 150 s" >&2
-    kill -0 "$game" 2>/dev/null || echo "a11y round: the game is no longer running" >&2
-    echo "a11y round: the game's output: $(cat "$scratch/game.log")" >&2
+    [ "$status" -ne 124 ] || echo "$what: the client ran out of its 150 s" >&2
+    kill -0 "$game" 2>/dev/null || echo "$what: the game is no longer running" >&2
+    echo "$what: the game's output: $(cat "$scratch/game.log")" >&2
     exit 1
 fi
 kill -0 "$game" 2>/dev/null || fail "the game ended during the round: $(cat "$scratch/game.log")"
-echo "a11y round: played through the accessibility bus on $display"
+echo "$what: played through the accessibility bus on $display"
