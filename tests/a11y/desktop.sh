@@ -13,7 +13,8 @@
 # The sourcing script sets `what` (the name its messages begin with), may set `platform` (Qt's
 # platform for the game: xcb, the default, or wayland), and may set `skip_hint`
 # (where to get what is missing) and define before_cleanup (what it keeps of the run); it
-# calls start_desktop, then start_game with the built game. It then has: $scratch, $home,
+# calls start_desktop, then start_game with the built game (and game_env, when set, in its
+# environment). It then has: $scratch, $home,
 # $display, $session_bus, $a11y_bus, $game (the game's process id), base_env (the
 # environment every process starts from) and pids (stopped in the reverse order).
 # DICORA_XVFB_DISPLAYS may list the display numbers to try (e.g. "68 69"); by default a free
@@ -21,6 +22,7 @@
 
 started=$SECONDS
 platform=${platform:-xcb}
+game_env=("${game_env[@]}") # what the game's environment has besides base_env
 
 skip() {
     echo "$what: $*; skipped${skip_hint:+ ($skip_hint)}" >&2
@@ -242,7 +244,7 @@ start_game() {
     local game_built=$1
     [ -x "$game_built" ] || fail "no game at $game_built"
     cp "$game_built" "$scratch/game/dicora"
-    (cd "$scratch/game" && exec "${base_env[@]}" QT_QPA_PLATFORM="$platform" \
+    (cd "$scratch/game" && exec "${base_env[@]}" "${game_env[@]}" QT_QPA_PLATFORM="$platform" \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./dicora >"$scratch/game.log" 2>&1) &
     pids+=($!)
     game=${pids[-1]}

@@ -24,8 +24,16 @@ skip_hint="scripts/install-deps installs it"
 # The client must run on Debian's own Python, which has python3-pyatspi, whatever python3 the
 # PATH finds first.
 python=/usr/bin/python3
+# The game's own words, without the Wayland requests it logs.
+game_output() {
+    grep -v -E '^\[ *[0-9.]+\] +(-> )?[a-z_0-9]+@[0-9]+\.' "$scratch/game.log" || true
+}
 if ! "$python" -c 'import pyatspi' 2>/dev/null; then skip "python3-pyatspi is missing"; fi
 start_desktop
+if [ "$platform" = wayland ]; then
+    # What the game asks of the compositor for its windows, checked after the round.
+    game_env=(WAYLAND_DEBUG=1)
+fi
 start_game "$game_built"
 
 # The screen reader's part. Its own deadlines end it well inside ctest's time-out; timeout is
@@ -43,8 +51,12 @@ set -e
 if [ "$status" -ne 0 ]; then
     [ "$status" -ne 124 ] || echo "$what: the client ran out of its 150 s" >&2
     kill -0 "$game" 2>/dev/null || echo "$what: the game is no longer running" >&2
-    echo "$what: the game's output: $(cat "$scratch/game.log")" >&2
+    echo "$what: the game's output: $(game_output)" >&2
     exit 1
 fi
-kill -0 "$game" 2>/dev/null || fail "the game ended during the round: $(cat "$scratch/game.log")"
+kill -0 "$game" 2>/dev/null || fail "the game ended during the round: $(game_output)"
+if [ "$platform" = wayland ]; then
+    "$python" "$here/wayland_windows.py" "$scratch/game.log" ||
+        fail "the windows did not ask the compositor for what they should"
+fi
 echo "$what: played through the accessibility bus on $display"
