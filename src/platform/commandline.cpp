@@ -102,12 +102,16 @@ bool displayAvailable() {
 #endif
 }
 
+// Each further option of the game is one line here, a call of its own adding function, and one
+// in readGameOptions; --help lists them in this order.
 void addGameOptions(QCommandLineParser& parser) {
     parser.addOption(helpOption());
     parser.addOption(versionOption());
     addQtOptions(parser);
 }
 
+// Each line here reads one option and returns what is wrong with its value, if anything: the
+// command line is then answered as a mistake (exit status 2), before any window opens.
 QString readGameOptions(const QCommandLineParser&) {
     return {};
 }

@@ -5,18 +5,17 @@
 # shellcheck shell=bash disable=SC2034,SC2154
 
 # A private desktop for a screen reader's run, sourced by run_round.sh and orca_round.sh: a
-# virtual X display (or a headless Wayland compositor), a D-Bus session, the accessibility bus and its registry, and the game,
-# copied into a scratch folder with an empty home. Every process is a child of the sourcing
-# script and carries a mark in its environment; all of them stop, and the scratch folder goes,
-# on every way out.
+# virtual X display (or a headless Wayland compositor), a D-Bus session, the accessibility bus
+# and its registry, and the game, copied into a scratch folder with an empty home. Every process
+# is a child of the sourcing script and carries a mark in its environment; all of them stop, and
+# the scratch folder goes, on every way out.
 #
 # The sourcing script sets `what` (the name its messages begin with), may set `platform` (Qt's
-# platform for the game: xcb, the default, or wayland), and may set `skip_hint`
-# (where to get what is missing) and define before_cleanup (what it keeps of the run); it
-# calls start_desktop, then start_game with the built game (and game_env, when set, in its
-# environment). It then has: $scratch, $home,
-# $display, $session_bus, $a11y_bus, $game (the game's process id), base_env (the
-# environment every process starts from) and pids (stopped in the reverse order).
+# platform for the game: xcb, the default, or wayland) and `skip_hint` (where to get what is
+# missing), and may define before_cleanup (what it keeps of the run); it calls start_desktop,
+# then start_game with the built game (and game_env, when set, in the game's environment). It
+# then has: $scratch, $home, $display, $session_bus, $a11y_bus, $game (the game's process id),
+# base_env (the environment every process starts from) and pids (stopped in the reverse order).
 # DICORA_XVFB_DISPLAYS may list the display numbers to try (e.g. "68 69"); by default a free
 # one is picked at random from :900 to :989.
 

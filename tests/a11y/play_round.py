@@ -7,12 +7,11 @@ Started by run_round.sh, which provides the display, the session bus, the access
 the game. Finds the game by its process id, sets the number of gamblers to none through the
 scroll bar's value, confirms, starts a round, presses 開骰 before a bet and answers the box it
 shows, opens help and closes it, checking that the table makes way and comes back, takes a $1000
-and a $100 chip, gives the $1000
-back with a right press, bets the $100 on 大, throws, reads the dice and checks the total, the
-state line and the save against them, and that the dice, the total and the state line were
-announced: as description changes, and as notifications shown, the form Orca speaks of an
-object that has not the focus. Reads everything through names, roles, states, descriptions
-and actions, as Orca does; presses nothing with the mouse.
+and a $100 chip, gives the $1000 back with a right press, bets the $100 on 大, throws, reads the
+dice and checks the total, the state line and the save against them, and that the dice, the
+total and the state line were announced: as description changes, and as notifications shown,
+the form Orca speaks of an object that has not the focus. Reads everything through names,
+roles, states, descriptions and actions, as Orca does; presses nothing with the mouse.
 
 Checks that do not stop the round are all reported at the end; a step that cannot be done ends
 the run at once. On any failure the accessible tree as the bus shows it is printed.

@@ -15,6 +15,11 @@ mkdir -p "$scratch/bin" "$scratch/home"
 cp "$game_built" "$scratch/bin/dicora"
 failures=0
 
+# Whether a stream's text holds what is wanted: nothing at all when nothing is.
+holds() {
+    if [ -z "$2" ]; then [ -z "$1" ]; else [[ $1 == *"$2"* ]]; fi
+}
+
 # One case: the command (words, the first started through the PATH), the exit status, and a
 # text that standard output and one that standard error must hold ("" for nothing at all).
 check() {
@@ -28,8 +33,8 @@ check() {
     out=$(cat "$scratch/out")
     err=$(cat "$scratch/err")
     [ "$got" -eq "$status" ] || ok=no
-    if [ -z "$want_out" ]; then [ -z "$out" ] || ok=no; else [[ $out == *"$want_out"* ]] || ok=no; fi
-    if [ -z "$want_err" ]; then [ -z "$err" ] || ok=no; else [[ $err == *"$want_err"* ]] || ok=no; fi
+    holds "$out" "$want_out" || ok=no
+    holds "$err" "$want_err" || ok=no
     printf '%-4s %-40s exit %s\n' "$ok" "$*" "$got"
     sed 's/^/       out: /' "$scratch/out"
     sed 's/^/       err: /' "$scratch/err"

@@ -34,42 +34,39 @@ void CommandLineTest::answersEveryCommandLine_data() {
     const QStringList help{QStringLiteral("Usage: dicora [options]"), QStringLiteral("--help"),
                            QStringLiteral("--version"), QStringLiteral("xvfb-run -a dicora")};
     const QStringList version{QStringLiteral("骰局 (dicora) ") + Version + QLatin1Char('\n')};
-    // clang-format off
-    QTest::newRow("--help, no display") << QStringList{"dicora", "--help"} << false << false << 0 << help << none;
-    QTest::newRow("-h, a display") << QStringList{"dicora", "-h"} << true << false << 0 << help << none;
-    QTest::newRow("--help with other options") << QStringList{"dicora", "-reverse", "--help"} << true << false << 0 << help << none;
-    QTest::newRow("--help names the command as started")
-        << QStringList{"build/dicora", "--help"} << false << false << 0
-        << QStringList{"Usage: build/dicora [options]", "xvfb-run -a build/dicora"} << none;
-    QTest::newRow("--version, no display") << QStringList{"/usr/games/dicora", "--version"} << false << false << 0 << version << none;
-    QTest::newRow("-v") << QStringList{"dicora", "-v"} << true << false << 0 << version << none;
-    QTest::newRow("an unknown option")
-        << QStringList{"dicora", "--frobnicate"} << true << false << 2 << none
-        << QStringList{"dicora: Unknown option 'frobnicate'.\nTry 'dicora --help' for the options.\n"};
-    QTest::newRow("an unknown option, no display")
-        << QStringList{"./dicora", "-x"} << false << false << 2 << none
-        << QStringList{"./dicora: Unknown option 'x'.", "Try './dicora --help'"};
-    QTest::newRow("an argument the game does not take")
-        << QStringList{"dicora", "Dicora.dat"} << true << false << 2 << none
-        << QStringList{"dicora: unexpected argument 'Dicora.dat'.", "Try 'dicora --help'"};
-    QTest::newRow("a Qt option without its value")
-        << QStringList{"dicora", "-platform"} << true << false << 2 << none
-        << QStringList{"dicora: Missing value after '-platform'."};
-    QTest::newRow("no display, installed")
-        << QStringList{"dicora"} << false << false << 1 << none
-        << QStringList{"dicora: no display found; start it on a desktop, or on a virtual display as:\n  xvfb-run -a dicora\n"};
-    QTest::newRow("no display, from the build folder")
-        << QStringList{"build/dicora"} << false << false << 1 << none
-        << QStringList{"build/dicora: no display found", "\n  xvfb-run -a build/dicora\n"};
-    QTest::newRow("no display, with Qt's options kept")
-        << QStringList{"/opt/my games/dicora", "-style", "Fusion"} << false << false << 1 << none
-        << QStringList{"xvfb-run -a '/opt/my games/dicora' -style Fusion\n"};
-    QTest::newRow("a display") << QStringList{"dicora"} << true << true << 0 << none << none;
-    QTest::newRow("Qt's options are left to Qt")
-        << QStringList{"dicora", "-platform", "offscreen", "-reverse", "--style=Fusion"} << true << true << 0 << none << none;
-    QTest::newRow("no arguments at all") << QStringList{} << false << false << 1 << none
-        << QStringList{"dicora: no display found", "xvfb-run -a dicora\n"};
-    // clang-format on
+    const auto row = [](const char* name, const QStringList& arguments, bool display, bool start,
+                        int status, const QStringList& output, const QStringList& errors) {
+        QTest::newRow(name) << arguments << display << start << status << output << errors;
+    };
+    row("--help, no display", {"dicora", "--help"}, false, false, 0, help, none);
+    row("-h, a display", {"dicora", "-h"}, true, false, 0, help, none);
+    row("--help with other options", {"dicora", "-reverse", "--help"}, true, false, 0, help, none);
+    row("--help names the command as started", {"build/dicora", "--help"}, false, false, 0,
+        {"Usage: build/dicora [options]", "xvfb-run -a build/dicora"}, none);
+    row("--version, no display", {"/usr/games/dicora", "--version"}, false, false, 0, version,
+        none);
+    row("-v", {"dicora", "-v"}, true, false, 0, version, none);
+    row("an unknown option", {"dicora", "--frobnicate"}, true, false, 2, none,
+        {"dicora: Unknown option 'frobnicate'.\nTry 'dicora --help' for the options.\n"});
+    row("an unknown option, no display", {"./dicora", "-x"}, false, false, 2, none,
+        {"./dicora: Unknown option 'x'.", "Try './dicora --help'"});
+    row("an argument the game does not take", {"dicora", "Dicora.dat"}, true, false, 2, none,
+        {"dicora: unexpected argument 'Dicora.dat'.", "Try 'dicora --help'"});
+    row("a Qt option without its value", {"dicora", "-platform"}, true, false, 2, none,
+        {"dicora: Missing value after '-platform'."});
+    row("no display, installed", {"dicora"}, false, false, 1, none,
+        {"dicora: no display found; start it on a desktop, or on a virtual display as:\n"
+         "  xvfb-run -a dicora\n"});
+    row("no display, from the build folder", {"build/dicora"}, false, false, 1, none,
+        {"build/dicora: no display found", "\n  xvfb-run -a build/dicora\n"});
+    row("no display, with Qt's options kept", {"/opt/my games/dicora", "-style", "Fusion"}, false,
+        false, 1, none, {"xvfb-run -a '/opt/my games/dicora' -style Fusion\n"});
+    row("a display", {"dicora"}, true, true, 0, none, none);
+    row("Qt's options are left to Qt",
+        {"dicora", "-platform", "offscreen", "-reverse", "--style=Fusion"}, true, true, 0, none,
+        none);
+    row("no arguments at all", {}, false, false, 1, none,
+        {"dicora: no display found", "xvfb-run -a dicora\n"});
 }
 
 void CommandLineTest::answersEveryCommandLine() {
