@@ -53,6 +53,7 @@ check_metainfo "$prefix/share/metainfo/$id.metainfo.xml" "$prefix" "$source_dir"
 warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man6/dicora.6" \
     2>&1 >/dev/null) || fail "man cannot read the manual page: $warnings"
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+check_command_line "$prefix/bin:/usr/bin:/bin"
 grep -qx "Exec=dicora" "$prefix/share/applications/$id.desktop" || fail "Exec is not dicora"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "Icon is not $id"
 

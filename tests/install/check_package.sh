@@ -119,6 +119,7 @@ player_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs 2>/dev/nu
 player_path=${player_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games}
 [ "$(PATH=$player_path command -v dicora)" = /usr/games/dicora ] ||
     fail "dicora is not found as /usr/games/dicora on the PATH $player_path"
+check_command_line "$player_path"
 
 # A player: nobody, with a home of its own, starting the game by name as the desktop does.
 chmod 755 "$scratch"
