@@ -3,9 +3,13 @@
 
 #include "game/mdldicora.h"
 #include "game/startup.h"
+#include "game/zoomoption.h"
+#include "platform/viewsettings.h"
+#include "table/frmdicora.h"
 #include "platform/randomsource.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,6 +40,16 @@ int main(int argc, char* argv[]) {
     mdlDicora game(random);
     QApplication app(argc, argv);
     setUpApplication(game);
+    // The options of the command line: --zoom PERCENT. Others are left alone.
+    QCommandLineParser parser;
+    zoomoption::addTo(parser);
+    parser.parse(QCoreApplication::arguments());
+    const zoomoption::Reading zoom = zoomoption::read(parser);
+    if (!zoom.error.isEmpty()) {
+        std::fprintf(stderr, "dicora: %s\n", qPrintable(zoom.error));
+        return 2;
+    }
+    viewsettings::start(zoom.percent, frmDicora::tableSizeAt(1.0, frmDicora::FullHeight));
     Main(game, QCoreApplication::applicationDirPath(),
          DICORA_SAVE_BESIDE_PROGRAM ? SavePlace::BesideProgramWhenWritable
                                     : SavePlace::UserDataDirectory);

@@ -94,7 +94,16 @@ public:
     void Form_Load();
     void Form_QueryUnload();
     void setClientHeight(int twipsHeight);
-    int clientHeight() const; // in twips
+    int clientHeight() const { return clientHeight_; } // in twips
+
+    // --- Zoom and the window's size (table/frmdicora_zoom.cpp) ---
+    // F11: the window fills the screen, or is as it was before.
+    void toggleFullScreen();
+    // Maximised or full screen: the table takes the largest zoom at which it fits with its
+    // speech row, centred.
+    bool fillsScreen() const;
+    // The table's size in pixels at a zoom, with the given height in twips.
+    static QSize tableSizeAt(double zoom, int heightTwips);
     void cmdTurn();
     // The cursor setting: 99 while the hand holds chips, 1 (the arrow) otherwise.
     std::int16_t MousePointer() const { return mousePointer_; }
@@ -179,6 +188,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     bool windowKeyPress(QKeyEvent* event) override;
+    bool viewKeyPress(QKeyEvent* event) override;
+    void followZoom(double zoom) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -198,6 +211,13 @@ private:
     QCoro::Task<bool> settlePlayer();
     QCoro::Task<bool> offerLoans();
     QCoro::Task<bool> endRound();
+
+    // --- Zoom (table/frmdicora_zoom.cpp) ---
+    void showAtZoom(double zoom);
+    void layOutTable(double zoom);
+    double fittingZoom() const;
+    int clientHeight_ = FullHeight;
+    bool sizing_ = false; // the window resizes itself: its resize event lays nothing out
 
     std::int16_t mousePointer_ = ArrowCursor;
     frmHelp* help_ = nullptr;
