@@ -3,7 +3,9 @@
 
 #include "platform/awaitbox.h"
 
+#include "platform/fonts.h"
 #include "platform/gametext.h"
+#include "platform/zoom.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -67,6 +69,9 @@ QCoro::Task<QMessageBox::StandardButton> show(QWidget* parent, const QString& te
             ? new ButtonsOnlyBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent)
             : new QMessageBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent);
     box->setProperty("gameText", text); // the text as the game wrote it, before display
+    // In the game's face at the game's zoom.
+    if (Zoom::instance().percent() != Zoom::Smallest)
+        box->setFont(fonts::ming(9 * Zoom::instance().factor()));
     box->setDefaultButton(defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
