@@ -197,7 +197,7 @@ start_game() {
     [ -x "$game_built" ] || fail "no game at $game_built"
     cp "$game_built" "$scratch/game/dicora"
     (cd "$scratch/game" && exec "${base_env[@]}" QT_QPA_PLATFORM=xcb \
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./dicora >"$scratch/game.log" 2>&1) &
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./dicora --zoom 100 >"$scratch/game.log" 2>&1) &
     pids+=($!)
     game=${pids[-1]}
 }
