@@ -57,9 +57,9 @@ void frmDicora::setClientHeight(int twipsHeight) {
     if (!fillsScreen()) {
         // The window takes the new height at its zoom, as tall as the table is.
         sizing_ = true;
-        setMinimumSize(tableSizeAt(1.0, twipsHeight));
-        resize(std::max(width(), tableSizeAt(zoom, twipsHeight).width()),
-               tableSizeAt(zoom, twipsHeight).height());
+        setMinimumSize(windowSizeAt(1.0, twipsHeight));
+        const QSize size = windowSizeAt(zoom, twipsHeight);
+        resize(std::max(width(), size.width()), size.height());
         sizing_ = false;
     }
     layOutTable(zoom);

@@ -104,6 +104,9 @@ public:
     bool fillsScreen() const;
     // The table's size in pixels at a zoom, with the given height in twips.
     static QSize tableSizeAt(double zoom, int heightTwips);
+    // A bar across the top of the window, above the table (a menu bar): the window keeps its
+    // height above the table's origin at every zoom and size. None by default.
+    void setTopBar(QWidget* bar);
     void cmdTurn();
     // The cursor setting: 99 while the hand holds chips, 1 (the arrow) otherwise.
     std::int16_t MousePointer() const { return mousePointer_; }
@@ -216,6 +219,9 @@ private:
     void showAtZoom(double zoom);
     void layOutTable(double zoom);
     double fittingZoom() const;
+    int reservedTop() const; // the top bar's height, above the table
+    QSize windowSizeAt(double zoom, int heightTwips) const;
+    QWidget* topBar_ = nullptr;
     int clientHeight_ = FullHeight;
     bool sizing_ = false; // the window resizes itself: its resize event lays nothing out
 

@@ -3,8 +3,9 @@
 
 // The table window at the game's zoom: its size follows the zoom; a window resized by its
 // edges, maximised or full screen shows the table at the largest zoom at which it fits,
-// centred on the black background. Every control lies at one origin, twipsOrigin(): what is
-// put above the table in the window moves that origin down.
+// centred on the black background. Every control lies at one origin, twipsOrigin(); a bar
+// given to setTopBar (a menu bar) sits above the table across the window, and the table's
+// origin, its fitting zoom and the window's size leave its height free.
 #include "platform/twips.h"
 #include "platform/zoom.h"
 #include "table/frmdicora.h"
@@ -16,6 +17,24 @@
 
 QSize frmDicora::tableSizeAt(double zoom, int heightTwips) {
     return twips::rectAt(QRectF(0, 0, ClientWidth, heightTwips), zoom).size();
+}
+
+void frmDicora::setTopBar(QWidget* bar) {
+    topBar_ = bar;
+    if (fillsScreen())
+        layOutTable(fittingZoom());
+    else
+        showAtZoom(zoom());
+}
+
+int frmDicora::reservedTop() const {
+    if (!topBar_ || topBar_->isHidden())
+        return 0;
+    return std::max(topBar_->sizeHint().height(), topBar_->minimumHeight());
+}
+
+QSize frmDicora::windowSizeAt(double zoom, int heightTwips) const {
+    return tableSizeAt(zoom, heightTwips) + QSize(0, reservedTop());
 }
 
 bool frmDicora::fillsScreen() const {
@@ -54,8 +73,8 @@ void frmDicora::followZoom(double zoom) {
 
 void frmDicora::showAtZoom(double zoom) {
     sizing_ = true;
-    setMinimumSize(tableSizeAt(1.0, clientHeight_));
-    resize(tableSizeAt(zoom, clientHeight_));
+    setMinimumSize(windowSizeAt(1.0, clientHeight_));
+    resize(windowSizeAt(zoom, clientHeight_));
     sizing_ = false;
     layOutTable(zoom);
 }
@@ -63,7 +82,7 @@ void frmDicora::showAtZoom(double zoom) {
 double frmDicora::fittingZoom() const {
     const int boxHeight = fillsScreen() ? FullHeight : clientHeight_;
     const double zoom = std::min(width() * double(twips::PerPixel) / ClientWidth,
-                                 height() * double(twips::PerPixel) / boxHeight);
+                                 (height() - reservedTop()) * double(twips::PerPixel) / boxHeight);
     return std::clamp(zoom, 1.0, double(Zoom::Largest) * 4 / 100);
 }
 
@@ -72,8 +91,11 @@ void frmDicora::layOutTable(double zoom) {
     // moves nothing.
     const int boxHeight = fillsScreen() ? FullHeight : clientHeight_;
     const QSize box = tableSizeAt(zoom, boxHeight);
+    const int top = reservedTop();
+    if (topBar_)
+        topBar_->setGeometry(0, 0, width(), top);
     const QPoint origin(std::max(0, (width() - box.width()) / 2),
-                        std::max(0, (height() - box.height()) / 2));
+                        top + std::max(0, (height() - top - box.height()) / 2));
     const bool changed = zoom != this->zoom();
     applyZoom(zoom, origin);
     if (changed && handHoldsChips())
@@ -85,7 +107,7 @@ void frmDicora::resizeEvent(QResizeEvent* event) {
     if (sizing_)
         return;
     const double step = Zoom::instance().factor();
-    if (!fillsScreen() && size() == tableSizeAt(step, clientHeight_))
+    if (!fillsScreen() && size() == windowSizeAt(step, clientHeight_))
         layOutTable(step);
     else
         layOutTable(fittingZoom());

@@ -46,6 +46,7 @@ private slots:
     void aWindowResizedByItsEdgesFitsTheTable();
     void fullScreenCentresTheLargestFittingTable();
     void maximisedAndRestored();
+    void aBarAboveTheTableKeepsItsHeight();
 };
 
 void ZoomWindowsTest::keysStepTheZoom_data() {
@@ -272,6 +273,32 @@ void ZoomWindowsTest::maximisedAndRestored() {
     t.showNormal();
     QVERIFY(waitUntil([&] { return !t.isMaximized() && t.size() == QSize(456, 303); }, 3000));
     QCOMPARE(t.zoom(), 1.0);
+}
+
+void ZoomWindowsTest::aBarAboveTheTableKeepsItsHeight() {
+    TableFixture fx;
+    frmDicora& t = fx.t();
+    auto* bar = new QWidget(&t);
+    bar->setFixedHeight(24);
+    bar->show();
+    t.setTopBar(bar);
+    QCOMPARE(t.size(), QSize(456, 303 + 24));
+    QCOMPARE(t.minimumSize(), QSize(456, 303 + 24));
+    QCOMPARE(bar->geometry(), QRect(0, 0, 456, 24));
+    QCOMPARE(t.twipsOrigin(), QPoint(0, 24));
+    QCOMPARE(t.lblBig->geometry(), QRect(64, 32 + 24, 97, 97));
+    Zoom::instance().setPercent(200);
+    QCOMPARE(t.size(), QSize(912, 606 + 24));
+    QCOMPARE(t.lblBig->geometry(), QRect(128, 64 + 24, 194, 194));
+    t.setClientHeight(frmDicora::FullHeight);
+    QCOMPARE(t.size(), QSize(912, 808 + 24));
+    t.showFullScreen();
+    QVERIFY(waitUntil([&] { return t.isFullScreen() && t.size() == t.screen()->size(); }, 3000));
+    QCOMPARE(bar->geometry(), QRect(0, 0, t.width(), 24));
+    const QSize box = frmDicora::tableSizeAt(t.zoom(), frmDicora::FullHeight);
+    QVERIFY(t.twipsOrigin().y() >= 24);
+    QVERIFY(t.twipsOrigin().y() + box.height() <= t.height());
+    QVERIFY(t.twipsOrigin().x() + box.width() <= t.width());
 }
 
 QTEST_MAIN(ZoomWindowsTest)
