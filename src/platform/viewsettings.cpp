@@ -5,7 +5,10 @@
 
 #include "platform/zoom.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -25,6 +28,45 @@ struct Start {
 Start& thisStart() {
     static Start start;
     return start;
+}
+
+// Writing the settings file takes milliseconds (a lock file, a new file put in place): the
+// values wait a moment, so that a zoom key is painted first and a run of keys is written once.
+// They are written when the program ends, and before anything is read.
+class Writer final : public QObject {
+public:
+    Writer() {
+        timer_.setSingleShot(true);
+        timer_.setInterval(500);
+        connect(&timer_, &QTimer::timeout, this, &Writer::flush);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, this, &Writer::flush);
+    }
+    ~Writer() override { flush(); }
+
+    void set(const QString& key, const QVariant& value) {
+        pending_.insert(key, value);
+        timer_.start();
+    }
+
+    void flush() {
+        timer_.stop();
+        if (pending_.isEmpty())
+            return;
+        QSettings settings;
+        for (auto it = pending_.cbegin(); it != pending_.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        pending_.clear();
+    }
+
+private:
+    QTimer timer_;
+    QHash<QString, QVariant> pending_;
+};
+
+Writer& writer() {
+    static Writer* w = new Writer;
+    return *w;
 }
 
 QString nameOf(viewsettings::WindowState state) {
@@ -65,6 +107,7 @@ protected:
 namespace viewsettings {
 
 std::optional<View> remembered() {
+    writer().flush();
     const QSettings settings;
     const QVariant zoom = settings.value(ZoomKey);
     bool whole = false;
@@ -82,11 +125,11 @@ std::optional<View> remembered() {
 }
 
 void rememberZoom(int percent) {
-    QSettings().setValue(ZoomKey, percent);
+    writer().set(ZoomKey, percent);
 }
 
 void rememberWindowState(WindowState state) {
-    QSettings().setValue(WindowKey, nameOf(state));
+    writer().set(WindowKey, nameOf(state));
 }
 
 int firstStartZoom(QSize atHundred, QRect available) {
@@ -110,7 +153,9 @@ void start(std::optional<int> commandLineZoom, QSize windowAtHundred) {
     start.remembers = true;
     start.state = view ? view->state : WindowState::Normal;
     Zoom::instance().setPercent(percent);
-    rememberZoom(percent);
+    // The first start's zoom is remembered at once; a remembered one is already there.
+    if (!view)
+        rememberZoom(percent);
     QObject::connect(&Zoom::instance(), &Zoom::changed, &Zoom::instance(), &rememberZoom);
 }
 

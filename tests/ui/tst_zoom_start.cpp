@@ -21,6 +21,7 @@ namespace {
 const QSize WindowAtHundred = frmDicora::tableSizeAt(1.0, frmDicora::FullHeight);
 
 void setRemembered(const QVariant& zoom, const QVariant& window) {
+    viewsettings::remembered(); // what waits to be written is written first
     QSettings settings;
     settings.clear();
     if (zoom.isValid())
@@ -77,7 +78,7 @@ void ZoomStartTest::theFirstStartUsesThePrimaryScreen() {
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1920, 1080));
     viewsettings::start(std::nullopt, WindowAtHundred);
     QCOMPARE(Zoom::instance().percent(), 200);
-    QCOMPARE(QSettings().value(QStringLiteral("view/zoom")).toInt(), 200);
+    QCOMPARE(viewsettings::remembered()->zoomPercent, 200);
 }
 
 void ZoomStartTest::damagedSettingsFallBackSilently_data() {
