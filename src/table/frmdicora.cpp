@@ -53,16 +53,7 @@ void frmDicora::Form_Load() {
 
 void frmDicora::setClientHeight(int twipsHeight) {
     clientHeight_ = twipsHeight;
-    const double zoom = this->zoom();
-    if (!fillsScreen()) {
-        // The window takes the new height at its zoom, as tall as the table is.
-        sizing_ = true;
-        setMinimumSize(windowSizeAt(1.0, twipsHeight));
-        const QSize size = windowSizeAt(zoom, twipsHeight);
-        resize(std::max(width(), size.width()), size.height());
-        sizing_ = false;
-    }
-    layOutTable(zoom);
+    followHeight();
 }
 
 void frmDicora::cmdTurn() {

@@ -217,6 +217,9 @@ private:
 
     // --- Zoom (table/frmdicora_zoom.cpp) ---
     void showAtZoom(double zoom);
+    void followHeight();
+    // Resizes the window itself, never beyond the room its screen has for it.
+    void sizeWindow(QSize size);
     void layOutTable(double zoom);
     double fittingZoom() const;
     int reservedTop() const; // the top bar's height, above the table
@@ -224,6 +227,7 @@ private:
     QWidget* topBar_ = nullptr;
     int clientHeight_ = FullHeight;
     bool sizing_ = false; // the window resizes itself: its resize event lays nothing out
+    bool followsStep_ = true; // its size is the table's at the game's zoom, not the player's
 
     std::int16_t mousePointer_ = ArrowCursor;
     frmHelp* help_ = nullptr;

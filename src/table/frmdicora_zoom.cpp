@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -71,12 +72,40 @@ void frmDicora::followZoom(double zoom) {
     showAtZoom(zoom);
 }
 
-void frmDicora::showAtZoom(double zoom) {
+void frmDicora::sizeWindow(QSize size) {
+    // A window taller or wider than its screen would be cut off: it takes the room there is,
+    // and the table the largest zoom at which it fits.
+    if (const QScreen* screen = this->screen()) {
+        const QSize frame = isVisible() ? frameGeometry().size() - this->size() : QSize();
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
     sizing_ = true;
     setMinimumSize(windowSizeAt(1.0, clientHeight_));
-    resize(windowSizeAt(zoom, clientHeight_));
+    resize(size.expandedTo(minimumSize()));
     sizing_ = false;
-    layOutTable(zoom);
+}
+
+void frmDicora::showAtZoom(double zoom) {
+    followsStep_ = true;
+    sizeWindow(windowSizeAt(zoom, clientHeight_));
+    layOutTable(size() == windowSizeAt(zoom, clientHeight_) ? zoom : fittingZoom());
+}
+
+void frmDicora::followHeight() {
+    // Maximised or full screen, the speech row has its room already.
+    if (fillsScreen()) {
+        layOutTable(zoom());
+        return;
+    }
+    if (followsStep_) {
+        showAtZoom(Zoom::instance().factor());
+        return;
+    }
+    // Resized by the player: as tall as the table is at its zoom.
+    const double zoom = this->zoom();
+    const QSize size = windowSizeAt(zoom, clientHeight_);
+    sizeWindow(QSize(std::max(width(), size.width()), size.height()));
+    layOutTable(this->size().height() == size.height() ? zoom : fittingZoom());
 }
 
 double frmDicora::fittingZoom() const {
@@ -107,10 +136,8 @@ void frmDicora::resizeEvent(QResizeEvent* event) {
     if (sizing_)
         return;
     const double step = Zoom::instance().factor();
-    if (!fillsScreen() && size() == windowSizeAt(step, clientHeight_))
-        layOutTable(step);
-    else
-        layOutTable(fittingZoom());
+    followsStep_ = !fillsScreen() && size() == windowSizeAt(step, clientHeight_);
+    layOutTable(followsStep_ ? step : fittingZoom());
 }
 
 void frmDicora::changeEvent(QEvent* event) {

@@ -3,6 +3,7 @@
 
 // The pictures: the committed ones are what the drawing code draws, and at every zoom and
 // device pixel ratio the game draws them anew for the pixels they cover, never enlarged.
+#include "support/screens.h"
 #include "support/tablefixture.h"
 
 #include "items.h"
@@ -142,5 +143,9 @@ void ArtTest::theChipCursorIsTheTableChipAtEveryZoom() {
     QCOMPARE(t.cursor().pixmap().width(), qRound(32 * t.zoom()));
 }
 
-QTEST_MAIN(ArtTest)
+int main(int argc, char* argv[]) {
+    // A screen with room for the table at 400 %.
+    ArtTest test;
+    return runOnScreen(test, QSize(3000, 2000), argc, argv);
+}
 #include "tst_art.moc"

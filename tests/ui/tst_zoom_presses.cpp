@@ -5,6 +5,7 @@
 // control reaches the control a press at the same twips reaches at 100 %, at the same twips
 // to the twip's rounding; the keyboard's presses at a control's centre are the same twips at
 // every zoom; what a screen reader is told of a control's place follows the zoom.
+#include "support/screens.h"
 #include "support/tablefixture.h"
 
 #include "platform/twips.h"
@@ -198,12 +199,12 @@ void ZoomPressTest::pressesLandWhereTheyDidAtHundred() {
         const QPoint pixel(int(std::floor(landing.at.x() / twips::PerPixel)),
                            int(std::floor(landing.at.y() / twips::PerPixel)));
         const auto [reached, reported] = probe.press(pixel);
-        // A pixel of the zoom that straddles the edge between two controls goes to one of the
-        // two, as a pixel of 100 % on that edge does: the twip's rounding.
-        const double halfPixel = twips::PerPixel / zoom / 2;
+        // Where two controls meet, a press within the rounding of their edge to whole pixels
+        // (half a pixel of the zoom and half a pixel of 100 %) may go to either.
+        const double rounding = twips::PerPixel / zoom / 2 + twips::PerPixel / 2.0;
         if (reached != landing.control && reached &&
-            (nearAnEdge(twips::geometryOf(reached), landing.at, halfPixel) ||
-             nearAnEdge(twips::geometryOf(landing.control), landing.at, halfPixel))) {
+            (nearAnEdge(twips::geometryOf(reached), landing.at, rounding) ||
+             nearAnEdge(twips::geometryOf(landing.control), landing.at, rounding))) {
             ++straddling;
             continue;
         }
@@ -267,5 +268,9 @@ void ZoomPressTest::screenReadersAreToldTheZoomedPlaces() {
     }
 }
 
-QTEST_MAIN(ZoomPressTest)
+int main(int argc, char* argv[]) {
+    // A screen with room for the table at 400 %.
+    ZoomPressTest test;
+    return runOnScreen(test, QSize(3000, 2000), argc, argv);
+}
 #include "tst_zoom_presses.moc"

@@ -6,6 +6,7 @@
 #include "support/tablefixture.h"
 
 #include "game/zoomoption.h"
+#include "platform/vbwidgets.h"
 #include "platform/viewsettings.h"
 #include "platform/zoom.h"
 
@@ -49,6 +50,7 @@ private slots:
     void damagedSettingsFallBackSilently();
     void theZoomAndWindowStateSurviveARestart();
     void theCommandLineOverridesOnce();
+    void aWindowLargerThanItsScreenFitsIt();
     void theZoomOptionReadsAPercent_data();
     void theZoomOptionReadsAPercent();
 };
@@ -170,6 +172,26 @@ void ZoomStartTest::theCommandLineOverridesOnce() {
     Zoom::instance().reset();
     viewsettings::start(std::nullopt, WindowAtHundred);
     QCOMPARE(Zoom::instance().percent(), 250);
+}
+
+void ZoomStartTest::aWindowLargerThanItsScreenFitsIt() {
+    // 300 % on 1920 x 1080: the table fits, with its speech row it would not.
+    TableFixture fx(1);
+    frmDicora& t = fx.t();
+    Zoom::instance().setPercent(300);
+    QCOMPARE(t.size(), QSize(1368, 909));
+    QCOMPARE(t.zoom(), 3.0);
+    t.setClientHeight(frmDicora::FullHeight);
+    t.MsgScr(1, 0);
+    // The window with its frame takes the screen's height.
+    QCOMPARE(t.frameGeometry().height(), 1080);
+    QCOMPARE(t.zoom(), t.height() * 15.0 / frmDicora::FullHeight);
+    QVERIFY(t.imgMsg->geometry().bottom() < t.height());
+    QVERIFY(t.lblMsg->geometry().left() >= 0);
+    // The speech gone, the table is at 300 % again.
+    t.setClientHeight(frmDicora::TableOnlyHeight);
+    QCOMPARE(t.size(), QSize(1368, 909));
+    QCOMPARE(t.zoom(), 3.0);
 }
 
 void ZoomStartTest::theZoomOptionReadsAPercent_data() {

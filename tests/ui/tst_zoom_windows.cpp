@@ -4,6 +4,7 @@
 // The zoom in every window: the keys and Ctrl with the wheel step it; the table, the opening
 // dialog, help and the message boxes follow it with their fonts and borders; the table's window
 // resizes, maximises and fills the screen with the table at the largest zoom that fits.
+#include "support/screens.h"
 #include "support/tablefixture.h"
 
 #include "game/frmsetting.h"
@@ -301,5 +302,9 @@ void ZoomWindowsTest::aBarAboveTheTableKeepsItsHeight() {
     QVERIFY(t.twipsOrigin().x() + box.width() <= t.width());
 }
 
-QTEST_MAIN(ZoomWindowsTest)
+int main(int argc, char* argv[]) {
+    // A screen with room for the table at 400 %.
+    ZoomWindowsTest test;
+    return runOnScreen(test, QSize(3000, 2000), argc, argv);
+}
 #include "tst_zoom_windows.moc"
