@@ -5,6 +5,8 @@
 #include "game/startup.h"
 #include "platform/commandline.h"
 #include "platform/randomsource.h"
+#include "platform/viewsettings.h"
+#include "table/frmdicora.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -24,6 +26,8 @@ int main(int argc, char* argv[]) {
     mdlDicora game(random);
     QApplication app(argc, argv);
     setUpApplication(game);
+    viewsettings::start(reading.options.zoomPercent,
+                        frmDicora::tableSizeAt(1.0, frmDicora::FullHeight));
     Main(game, QCoreApplication::applicationDirPath(),
          DICORA_SAVE_BESIDE_PROGRAM ? SavePlace::BesideProgramWhenWritable
                                     : SavePlace::UserDataDirectory);

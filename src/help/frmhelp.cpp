@@ -24,7 +24,7 @@ frmHelp::frmHelp(QWidget* table) : GameWindow(ClientWidth, ClientHeight, TitleOn
     setAccessibleName(windowTitle());
 
     txtHelp = new QPlainTextEdit(this);
-    txtHelp->setGeometry(twips::rect(120, 120, 5295, 4575));
+    twips::place(txtHelp, 120, 120, 5295, 4575);
     txtHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -32,7 +32,7 @@ frmHelp::frmHelp(QWidget* table) : GameWindow(ClientWidth, ClientHeight, TitleOn
     txtHelp->setAccessibleName(QStringLiteral("說明"));
 
     cmdOK = new QPushButton(QStringLiteral("確定"), this);
-    cmdOK->setGeometry(twips::rect(2280, 4800, 1095, 375));
+    twips::place(cmdOK, 2280, 4800, 1095, 375);
     cmdOK->setAccessibleName(QStringLiteral("確定"));
 
     setTabOrder(txtHelp, cmdOK);
@@ -48,6 +48,7 @@ frmHelp::frmHelp(QWidget* table) : GameWindow(ClientWidth, ClientHeight, TitleOn
             windowHandle()->setTransientParent(tableWindow);
         }
     }
+    finishLayout();
     Form_Load();
 }
 

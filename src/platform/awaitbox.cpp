@@ -3,8 +3,10 @@
 
 #include "platform/awaitbox.h"
 
+#include "platform/fonts.h"
 #include "platform/gametext.h"
 #include "platform/gamewindow.h"
+#include "platform/zoom.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -85,6 +87,9 @@ QCoro::Task<QMessageBox::StandardButton> show(QWidget* parent, const QString& te
             ? new ButtonsOnlyBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent)
             : new QMessageBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent);
     box->setProperty("gameText", text); // the text as the game wrote it, before display
+    // In the game's face at the game's zoom.
+    if (Zoom::instance().percent() != Zoom::Smallest)
+        box->setFont(fonts::ming(9 * Zoom::instance().factor()));
     box->setDefaultButton(defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
     if (windowsPlacedByDesktop())

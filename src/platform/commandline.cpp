@@ -3,6 +3,8 @@
 
 #include "platform/commandline.h"
 
+#include "game/zoomoption.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -107,12 +109,17 @@ bool displayAvailable() {
 void addGameOptions(QCommandLineParser& parser) {
     parser.addOption(helpOption());
     parser.addOption(versionOption());
+    zoomoption::addTo(parser);
     addQtOptions(parser);
 }
 
 // Each line here reads one option and returns what is wrong with its value, if anything: the
 // command line is then answered as a mistake (exit status 2), before any window opens.
-QString readGameOptions(const QCommandLineParser&) {
+QString readGameOptions(const QCommandLineParser& parser, GameOptions& options) {
+    const zoomoption::Reading zoom = zoomoption::read(parser);
+    if (!zoom.error.isEmpty())
+        return zoom.error;
+    options.zoomPercent = zoom.percent;
     return {};
 }
 
@@ -144,7 +151,7 @@ Reading read(QCommandLineParser& parser, const QStringList& arguments, bool have
             QStringLiteral("骰局 (%1) %2\n").arg(Program, QStringLiteral(DICORA_VERSION));
         return reading;
     }
-    if (const QString problem = readGameOptions(parser); !problem.isEmpty())
+    if (const QString problem = readGameOptions(parser, reading.options); !problem.isEmpty())
         return usageError(command, problem);
     if (!haveDisplay) {
         reading.exitStatus = NoDisplay;

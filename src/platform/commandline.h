@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -14,12 +15,18 @@ class QCommandLineParser;
 // by another (one line in readGameOptions).
 namespace commandline {
 
+// The values of the game's options, each empty when not given.
+struct GameOptions {
+    std::optional<int> zoomPercent; // --zoom
+};
+
 // What to do after reading the command line: start the game, or print and end with a status.
 struct Reading {
     bool start = false;
     int exitStatus = 0;
     QString output; // for standard output
     QString errors; // for standard error
+    GameOptions options;
 };
 
 // The exit status of a command line the game does not understand.
@@ -36,8 +43,9 @@ bool displayAvailable();
 // Adds the game's options, then Qt's own (hidden from --help, left to the application object).
 void addGameOptions(QCommandLineParser& parser);
 
-// Reads the values of the game's options once parsed; the first problem found, else empty.
-QString readGameOptions(const QCommandLineParser& parser);
+// Reads the values of the game's options once parsed into options; the first problem found,
+// else empty.
+QString readGameOptions(const QCommandLineParser& parser, GameOptions& options);
 
 // Reads arguments with parser: help, version and errors come back as texts to print and an
 // exit status; without a display the texts say how to start the game on a virtual one.

@@ -244,7 +244,7 @@ start_game() {
     [ -x "$game_built" ] || fail "no game at $game_built"
     cp "$game_built" "$scratch/game/dicora"
     (cd "$scratch/game" && exec "${base_env[@]}" "${game_env[@]}" QT_QPA_PLATFORM="$platform" \
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./dicora >"$scratch/game.log" 2>&1) &
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./dicora --zoom 100 >"$scratch/game.log" 2>&1) &
     pids+=($!)
     game=${pids[-1]}
 }

@@ -53,6 +53,11 @@ check 2 "" "dicora: unexpected argument 'x'." dicora x
 check 1 "" "no display found; start it on a desktop, or on a virtual display as:
   xvfb-run -a dicora" dicora
 check 1 "" "xvfb-run -a ./bin/dicora -reverse" ./bin/dicora -reverse
+check 0 "--zoom <PERCENT>" "" dicora --help
+check 2 "" "dicora: --zoom takes a whole percent from 100 to 400, not '50'" dicora --zoom 50
+check 2 "" "dicora: --zoom takes a whole percent from 100 to 400, not 'big'" dicora --zoom big
+check 2 "" "dicora: Missing value after 'zoom'." dicora --zoom
+check 1 "" "xvfb-run -a dicora --zoom 150" dicora --zoom 150
 
 if [ "$failures" -ne 0 ]; then
     echo "command line: $failures cases failed"

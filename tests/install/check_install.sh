@@ -90,7 +90,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 start_xvfb
-start_game "$home" /usr/bin:/bin "${run_as[@]}" "$prefix/bin/dicora"
+start_game "$home" /usr/bin:/bin "${run_as[@]}" "$prefix/bin/dicora" --zoom 100
 save=$home/.local/share/Dicora/Dicora/Dicora.dat
 play_round "$save"
 [ -z "$(ls -A "$prefix/bin" | grep -v '^dicora$')" ] || fail "the game wrote beside itself"

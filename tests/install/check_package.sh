@@ -128,7 +128,7 @@ mkdir -p "$home"
 chown nobody:nogroup "$home"
 start_xvfb
 start_game "$home" "$player_path" setpriv --reuid=nobody --regid=nogroup \
-    --clear-groups -- dicora
+    --clear-groups -- dicora --zoom 100
 save=$home/.local/share/Dicora/Dicora/Dicora.dat
 play_round "$save"
 stop_game
@@ -139,7 +139,7 @@ stop_game
 root_home=$scratch/root-home
 mkdir -p "$root_home/.local/share/Dicora/Dicora"
 cp "$save" "$root_home/.local/share/Dicora/Dicora/"
-start_game "$root_home" "$player_path" /usr/games/dicora
+start_game "$root_home" "$player_path" /usr/games/dicora --zoom 100
 window_of '^骰局$' >/dev/null # 載入進度嗎？
 xdotool search --onlyvisible --name '請於800X600' >/dev/null 2>&1 &&
     fail "root's game opened a fresh game instead of offering the saved one"
