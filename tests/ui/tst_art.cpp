@@ -95,8 +95,9 @@ void ArtTest::picturesAreDrawnForTheirSize() {
         QCOMPARE(portraitDrawn.cacheKey(), portrait.cacheKey());
         return;
     }
-    QVERIFY(same(redDrawn.toImage(),
-                 drawChip(ChipColour::Red, qRound(32 * scale)).convertToFormat(QImage::Format_ARGB32)));
+    QVERIFY(
+        same(redDrawn.toImage(),
+             drawChip(ChipColour::Red, qRound(32 * scale)).convertToFormat(QImage::Format_ARGB32)));
     QVERIFY(same(portraitDrawn.toImage(),
                  drawPortrait(7, qRound(90 * scale)).convertToFormat(QImage::Format_ARGB32)));
     // Drawn once a size.
@@ -112,7 +113,8 @@ void ArtTest::thePortraitAtTwoHundredIsNotAnEnlargement() {
     const QImage shown = t.imgMsg->grab().toImage().copy(2, 2, 180, 180);
     const QImage enlarged = t.imgMsg->picture().toImage().scaled(180, 180);
     QVERIFY(singleColouredBlocks(enlarged) > 0.99);
-    QVERIFY2(singleColouredBlocks(shown) < 0.5, qPrintable(QString::number(singleColouredBlocks(shown))));
+    QVERIFY2(singleColouredBlocks(shown) < 0.5,
+             qPrintable(QString::number(singleColouredBlocks(shown))));
 }
 
 void ArtTest::theIconsAreDrawnForTheirSize() {
