@@ -160,6 +160,10 @@ void GameWindow::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);
 }
 
+bool windowsPlacedByDesktop() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool GameWindow::usable(const QWidget* control) {
     return control->isEnabled() && control->isVisibleTo(control->window());
 }

@@ -79,5 +79,9 @@ private:
     bool centred_ = false;
 };
 
+// Whether the desktop, not the program, places the windows (Wayland): a window then opens where
+// the desktop puts it, over its transient parent where it has one.
+bool windowsPlacedByDesktop();
+
 // Title bar only: no system menu, close, minimise or maximise button.
 constexpr Qt::WindowFlags TitleOnly = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
