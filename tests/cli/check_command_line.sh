@@ -56,7 +56,7 @@ check 1 "" "xvfb-run -a ./bin/dicora -reverse" ./bin/dicora -reverse
 check 0 "--zoom <PERCENT>" "" dicora --help
 check 2 "" "dicora: --zoom takes a whole percent from 100 to 400, not '50'" dicora --zoom 50
 check 2 "" "dicora: --zoom takes a whole percent from 100 to 400, not 'big'" dicora --zoom big
-check 2 "" "dicora: Missing value after 'zoom'." dicora --zoom
+check 2 "" "dicora: Missing value after '--zoom'." dicora --zoom
 check 1 "" "xvfb-run -a dicora --zoom 150" dicora --zoom 150
 
 if [ "$failures" -ne 0 ]; then
