@@ -8,9 +8,9 @@
 
 // A top-level window of the game: black, in the table's Ming face, a client size in twips,
 // centred on the screen when first shown. It follows the game's zoom: its controls, placed in
-// twips with twips::place, their fonts and the window's size scale with it. A window without a close button ignores
-// close requests until it lets itself be closed. Enter presses the push button that has the
-// focus, as it does in a dialog box.
+// twips with twips::place, their fonts and the window's size scale with it. A window without a
+// close button ignores close requests until it lets itself be closed. Enter presses the push button
+// that has the focus, as it does in a dialog box.
 //
 // A control that is hidden or disabled never acts on a key: every key that reaches one is
 // dropped (Tab and Shift+Tab only move the focus on), for every control the window holds.
@@ -47,6 +47,8 @@ protected:
     void finishLayout();
     // Places every control and scales every font of the window for a zoom and an origin.
     void applyZoom(double zoom, QPoint origin);
+    // Scales the fonts alone (what a bar laid out by its fonts needs before the window sizes).
+    void scaleFonts(double zoom);
     // The game's zoom has changed: a dialog takes it and its size follows.
     virtual void followZoom(double zoom);
     int clientWidthTwips() const { return clientWidthTwips_; }
