@@ -131,16 +131,22 @@ void GameWindow::applyZoom(double zoom, QPoint origin) {
     const bool moved = zoom != this->zoom() || origin != twipsOrigin();
     setProperty(twips::ZoomProperty, zoom);
     setProperty(twips::OriginProperty, origin);
-    scaleFont(this, zoom);
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (control->window() != this)
-            continue;
-        scaleFont(control, zoom);
-        const QVariant kept = control->property(twips::RectProperty);
-        if (moved && kept.isValid())
-            twips::place(control, kept.toRectF());
+    scaleFonts(zoom);
+    if (moved) {
+        for (QWidget* control : findChildren<QWidget*>()) {
+            const QVariant kept = control->property(twips::RectProperty);
+            if (kept.isValid() && control->window() == this)
+                twips::place(control, kept.toRectF());
+        }
     }
     update();
+}
+
+void GameWindow::scaleFonts(double zoom) {
+    scaleFont(this, zoom);
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->window() == this)
+            scaleFont(control, zoom);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -52,6 +52,8 @@ protected:
     void finishLayout();
     // Places every control and scales every font of the window for a zoom and an origin.
     void applyZoom(double zoom, QPoint origin);
+    // Scales the fonts alone (what a bar laid out by its fonts needs before the window sizes).
+    void scaleFonts(double zoom);
     // The game's zoom has changed: a dialog takes it and its size follows.
     virtual void followZoom(double zoom);
     int clientWidthTwips() const { return clientWidthTwips_; }

@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -63,13 +65,47 @@ QPixmap cached(const QString& file) {
     return *it;
 }
 
+// A window icon: its two built-in pictures, and at any other size the picture drawn for it.
 // Built from pixmaps: QIcon::addFile would look through the icon engine plugins first.
-QIcon icon(const QString& small, const QString& large) {
-    QIcon result;
-    result.addPixmap(load(ArtDir + small));
-    result.addPixmap(load(ArtDir + large));
-    return result;
-}
+class DrawnIconEngine final : public QIconEngine {
+public:
+    DrawnIconEngine(const QString& small, const QString& large, std::function<QImage(int)> draw)
+        : draw_(std::move(draw)) {
+        for (const QString& file : {small, large}) {
+            const QPixmap picture = load(ArtDir + file);
+            bySide_.insert(picture.width(), picture);
+        }
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        auto it = bySide_.find(side);
+        if (it == bySide_.end())
+            it = bySide_.insert(side, QPixmap::fromImage(draw_(side)));
+        if (mode == QIcon::Disabled)
+            return QIcon(*it).pixmap(side, QIcon::Disabled);
+        return *it;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    // The sizes handed to the window system: the two built-in pictures, as before.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(32, 32), QSize(64, 64)};
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    std::function<QImage(int)> draw_;
+    QHash<int, QPixmap> bySide_;
+};
 
 } // namespace
 
@@ -152,11 +188,13 @@ QCursor chipCursor(qreal devicePixelRatio, qreal zoom) {
 }
 
 QIcon tableIcon() {
-    return icon(QStringLiteral("icon_table.png"), QStringLiteral("icon_table64.png"));
+    return QIcon(new DrawnIconEngine(QStringLiteral("icon_table.png"),
+                                     QStringLiteral("icon_table64.png"), &drawTableIcon));
 }
 
 QIcon settingIcon() {
-    return icon(QStringLiteral("icon_setting.png"), QStringLiteral("icon_setting64.png"));
+    return QIcon(new DrawnIconEngine(QStringLiteral("icon_setting.png"),
+                                     QStringLiteral("icon_setting64.png"), &drawSettingIcon));
 }
 
 } // namespace pictures

@@ -87,6 +87,9 @@ void frmDicora::sizeWindow(QSize size) {
 
 void frmDicora::showAtZoom(double zoom) {
     followsStep_ = true;
+    // A bar above the table takes its height from its face at the new zoom.
+    if (topBar_)
+        scaleFonts(zoom);
     sizeWindow(windowSizeAt(zoom, clientHeight_));
     layOutTable(size() == windowSizeAt(zoom, clientHeight_) ? zoom : fittingZoom());
 }

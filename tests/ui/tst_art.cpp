@@ -51,6 +51,7 @@ private slots:
     void picturesAreDrawnForTheirSize_data();
     void picturesAreDrawnForTheirSize();
     void thePortraitAtTwoHundredIsNotAnEnlargement();
+    void theIconsAreDrawnForTheirSize();
     void theChipCursorIsTheTableChipAtEveryZoom_data();
     void theChipCursorIsTheTableChipAtEveryZoom();
 };
@@ -94,8 +95,9 @@ void ArtTest::picturesAreDrawnForTheirSize() {
         QCOMPARE(portraitDrawn.cacheKey(), portrait.cacheKey());
         return;
     }
-    QVERIFY(same(redDrawn.toImage(),
-                 drawChip(ChipColour::Red, qRound(32 * scale)).convertToFormat(QImage::Format_ARGB32)));
+    QVERIFY(
+        same(redDrawn.toImage(),
+             drawChip(ChipColour::Red, qRound(32 * scale)).convertToFormat(QImage::Format_ARGB32)));
     QVERIFY(same(portraitDrawn.toImage(),
                  drawPortrait(7, qRound(90 * scale)).convertToFormat(QImage::Format_ARGB32)));
     // Drawn once a size.
@@ -111,7 +113,27 @@ void ArtTest::thePortraitAtTwoHundredIsNotAnEnlargement() {
     const QImage shown = t.imgMsg->grab().toImage().copy(2, 2, 180, 180);
     const QImage enlarged = t.imgMsg->picture().toImage().scaled(180, 180);
     QVERIFY(singleColouredBlocks(enlarged) > 0.99);
-    QVERIFY2(singleColouredBlocks(shown) < 0.5, qPrintable(QString::number(singleColouredBlocks(shown))));
+    QVERIFY2(singleColouredBlocks(shown) < 0.5,
+             qPrintable(QString::number(singleColouredBlocks(shown))));
+}
+
+void ArtTest::theIconsAreDrawnForTheirSize() {
+    const struct {
+        QIcon icon;
+        QImage (*draw)(int);
+        QString small, large;
+    } icons[] = {
+        {pictures::tableIcon(), &drawTableIcon, "icon_table.png", "icon_table64.png"},
+        {pictures::settingIcon(), &drawSettingIcon, "icon_setting.png", "icon_setting64.png"},
+    };
+    for (const auto& [icon, draw, small, large] : icons) {
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+        QVERIFY(same(icon.pixmap(32).toImage(), committed(small)));
+        QVERIFY(same(icon.pixmap(64).toImage(), committed(large)));
+        for (int side : {16, 48, 96, 128})
+            QVERIFY(same(icon.pixmap(side).toImage(),
+                         draw(side).convertToFormat(QImage::Format_ARGB32)));
+    }
 }
 
 void ArtTest::theChipCursorIsTheTableChipAtEveryZoom_data() {

@@ -23,17 +23,17 @@ namespace {
 
 // A press at a twips point of the table and where it landed.
 struct Landing {
-    QPointF at;                // twips from the table's origin, at the centre of the pixel
-    QWidget* control;          // the control the press reached
-    QPointF twipsInControl;    // what the control reported; for a button, nothing
-    QString where;             // for messages
+    QPointF at;             // twips from the table's origin, at the centre of the pixel
+    QWidget* control;       // the control the press reached
+    QPointF twipsInControl; // what the control reported; for a button, nothing
+    QString where;          // for messages
 };
 
 // Every control that takes a press and shows where it is: the areas, the side panel, the
 // wallet, the chips, the buttons and the speech row.
 std::vector<QWidget*> pressable(frmDicora& t) {
-    std::vector<QWidget*> controls{t.lblBig, t.lblSmall, t.lblState, t.lblHandMoney,
-                                   t.lblTotalMoney, t.lblMsg, t.imgMsg};
+    std::vector<QWidget*> controls{t.lblBig,        t.lblSmall, t.lblState, t.lblHandMoney,
+                                   t.lblTotalMoney, t.lblMsg,   t.imgMsg};
     for (auto* l : t.lblN)
         controls.push_back(l);
     for (auto* l : t.lblR)
@@ -55,7 +55,7 @@ std::vector<QWidget*> pressable(frmDicora& t) {
 void setUpTable(frmDicora& t) {
     t.setClientHeight(frmDicora::FullHeight);
     t.MsgScr(1, 0);
-    const QPointF spots[7] = {{1200, 600}, {2700, 600}, {1100, 2000}, {2600, 2000},
+    const QPointF spots[7] = {{1200, 600},  {2700, 600},  {1100, 2000}, {2600, 2000},
                               {1100, 2700}, {2600, 2700}, {1100, 3400}};
     for (int seat = 0; seat < 7; ++seat) {
         t.imgMoney[seat]->moveTwips(float(spots[seat].x()), float(spots[seat].y()));
@@ -94,7 +94,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonRelease)
             return false;
         if (auto* button = qobject_cast<QPushButton*>(watched)) {
             if (event->type() == QEvent::MouseButtonPress)
@@ -128,8 +129,64 @@ bool nearAnEdge(const QRectF& r, QPointF p, double reach) {
 std::vector<QPoint> probePoints(const QWidget* control) {
     const QRect r = control->rect();
     const QPoint c = r.center();
-    return {c, {r.left() + 1, c.y()}, {r.right() - 1, c.y()}, {c.x(), r.top() + 1},
+    return {c,
+            {r.left() + 1, c.y()},
+            {r.right() - 1, c.y()},
+            {c.x(), r.top() + 1},
             {c.x(), r.bottom() - 1}};
+}
+
+// Presses every control at its probe points and notes where each press landed.
+void pressEveryControl(frmDicora& t, PressProbe& probe, std::vector<Landing>& landings) {
+    const double zoom = t.zoom();
+    const QPoint origin = t.twipsOrigin();
+    for (QWidget* control : pressable(t)) {
+        QVERIFY2(control->isVisible(), qPrintable(control->accessibleName()));
+        for (const QPoint& p : probePoints(control)) {
+            const QPoint inWindow = control->mapTo(&t, p);
+            const auto [reached, reported] = probe.press(inWindow);
+            // The twips at the centre of the pixel pressed.
+            const QPointF at =
+                twips::pointFromPx(QPointF(inWindow - origin) + QPointF(0.5, 0.5), zoom);
+            const QString where = QStringLiteral("%1 at (%2, %3) px")
+                                      .arg(control->accessibleName())
+                                      .arg(p.x())
+                                      .arg(p.y());
+            QVERIFY2(reached != nullptr, qPrintable(where));
+            landings.push_back({at, reached, reported, where});
+        }
+    }
+}
+
+// Presses the table at 100 % at the twips of each landing: the same control at the same twips,
+// to the rounding of a pixel.
+void pressAgainAtHundred(PressProbe& probe, const std::vector<Landing>& landings, double zoom) {
+    std::size_t straddling = 0;
+    for (const Landing& landing : landings) {
+        const QPoint pixel(int(std::floor(landing.at.x() / twips::PerPixel)),
+                           int(std::floor(landing.at.y() / twips::PerPixel)));
+        const auto [reached, reported] = probe.press(pixel);
+        // Where two controls meet, a press within the rounding of their edge to whole pixels
+        // (half a pixel of the zoom and half a pixel of 100 %) may go to either.
+        const double rounding = twips::PerPixel / zoom / 2 + twips::PerPixel / 2.0;
+        if (reached != landing.control && reached &&
+            (nearAnEdge(twips::geometryOf(reached), landing.at, rounding) ||
+             nearAnEdge(twips::geometryOf(landing.control), landing.at, rounding))) {
+            ++straddling;
+            continue;
+        }
+        QVERIFY2(reached == landing.control,
+                 qPrintable(landing.where + QStringLiteral(" reached ") +
+                            (reached ? reached->accessibleName() : QStringLiteral("nothing"))));
+        if (qobject_cast<QPushButton*>(reached))
+            continue;
+        // Within the twips of one pixel at 100 %.
+        QVERIFY2(std::abs(reported.x() - landing.twipsInControl.x()) <= twips::PerPixel &&
+                     std::abs(reported.y() - landing.twipsInControl.y()) <= twips::PerPixel,
+                 qPrintable(landing.where));
+    }
+    // Only a few presses lie on such an edge.
+    QVERIFY2(straddling * 20 < landings.size(), qPrintable(QString::number(straddling)));
 }
 
 } // namespace
@@ -166,26 +223,11 @@ void ZoomPressTest::pressesLandWhereTheyDidAtHundred() {
     }
     QCOMPARE(t.zoom() > 1.0, percent > 100 || maximised);
     const double zoom = t.zoom();
-    const QPoint origin = t.twipsOrigin();
     PressProbe probe(t);
-
     std::vector<Landing> landings;
-    for (QWidget* control : pressable(t)) {
-        QVERIFY2(control->isVisible(), qPrintable(control->accessibleName()));
-        for (const QPoint& p : probePoints(control)) {
-            const QPoint inWindow = control->mapTo(&t, p);
-            const auto [reached, reported] = probe.press(inWindow);
-            // The twips at the centre of the pixel pressed.
-            const QPointF at =
-                twips::pointFromPx(QPointF(inWindow - origin) + QPointF(0.5, 0.5), zoom);
-            const QString where = QStringLiteral("%1 at (%2, %3) px")
-                                      .arg(control->accessibleName())
-                                      .arg(p.x())
-                                      .arg(p.y());
-            QVERIFY2(reached != nullptr, qPrintable(where));
-            landings.push_back({at, reached, reported, where});
-        }
-    }
+    pressEveryControl(t, probe, landings);
+    if (QTest::currentTestFailed())
+        return;
 
     // The same twips at 100 %, in a window of the table's own size.
     if (maximised) {
@@ -194,32 +236,7 @@ void ZoomPressTest::pressesLandWhereTheyDidAtHundred() {
     }
     Zoom::instance().reset();
     QVERIFY(waitUntil([&] { return t.zoom() == 1.0 && t.twipsOrigin() == QPoint(); }, 3000));
-    std::size_t straddling = 0;
-    for (const Landing& landing : landings) {
-        const QPoint pixel(int(std::floor(landing.at.x() / twips::PerPixel)),
-                           int(std::floor(landing.at.y() / twips::PerPixel)));
-        const auto [reached, reported] = probe.press(pixel);
-        // Where two controls meet, a press within the rounding of their edge to whole pixels
-        // (half a pixel of the zoom and half a pixel of 100 %) may go to either.
-        const double rounding = twips::PerPixel / zoom / 2 + twips::PerPixel / 2.0;
-        if (reached != landing.control && reached &&
-            (nearAnEdge(twips::geometryOf(reached), landing.at, rounding) ||
-             nearAnEdge(twips::geometryOf(landing.control), landing.at, rounding))) {
-            ++straddling;
-            continue;
-        }
-        QVERIFY2(reached == landing.control,
-                 qPrintable(landing.where + QStringLiteral(" reached ") +
-                            (reached ? reached->accessibleName() : QStringLiteral("nothing"))));
-        if (qobject_cast<QPushButton*>(reached))
-            continue;
-        // Within the twips of one pixel at 100 %.
-        QVERIFY2(std::abs(reported.x() - landing.twipsInControl.x()) <= twips::PerPixel &&
-                     std::abs(reported.y() - landing.twipsInControl.y()) <= twips::PerPixel,
-                 qPrintable(landing.where));
-    }
-    // Only a few presses lie on such an edge.
-    QVERIFY2(straddling * 20 < landings.size(), qPrintable(QString::number(straddling)));
+    pressAgainAtHundred(probe, landings, zoom);
 }
 
 void ZoomPressTest::keyboardPressesAreAtTheSameTwipsAtEveryZoom() {

@@ -14,6 +14,7 @@
 #include "platform/vbwidgets.h"
 #include "platform/zoom.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -48,6 +49,7 @@ private slots:
     void fullScreenCentresTheLargestFittingTable();
     void maximisedAndRestored();
     void aBarAboveTheTableKeepsItsHeight();
+    void aBarOfTextGrowsWithTheZoom();
 };
 
 void ZoomWindowsTest::keysStepTheZoom_data() {
@@ -57,10 +59,11 @@ void ZoomWindowsTest::keysStepTheZoom_data() {
     QTest::addColumn<int>("to");
     const int ctrl = Qt::ControlModifier;
     QTest::newRow("Ctrl+plus") << 100 << int(Qt::Key_Plus) << ctrl << 125;
-    QTest::newRow("Ctrl+Shift+plus") << 150 << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier)
-                                     << 175;
+    QTest::newRow("Ctrl+Shift+plus")
+        << 150 << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier) << 175;
     QTest::newRow("Ctrl+= ") << 200 << int(Qt::Key_Equal) << ctrl << 250;
-    QTest::newRow("keypad plus") << 300 << int(Qt::Key_Plus) << int(ctrl | Qt::KeypadModifier) << 400;
+    QTest::newRow("keypad plus") << 300 << int(Qt::Key_Plus) << int(ctrl | Qt::KeypadModifier)
+                                 << 400;
     QTest::newRow("Ctrl+plus at the top") << 400 << int(Qt::Key_Plus) << ctrl << 400;
     QTest::newRow("Ctrl+minus") << 250 << int(Qt::Key_Minus) << ctrl << 200;
     QTest::newRow("Ctrl+minus at the bottom") << 100 << int(Qt::Key_Minus) << ctrl << 100;
@@ -132,9 +135,8 @@ void ZoomWindowsTest::theTableFollowsWithFontsAndBorders() {
     const QRect small = t.lblSmall->geometry();
     for (int x = small.left(); x <= big.right(); ++x)
         QCOMPARE(shot.pixelColor(x, y), BorderColor);
-    QCOMPARE(shot.pixelColor(big.right() + 1, y), small.left() + line > big.right() + 1
-                                                      ? BorderColor
-                                                      : QColor(0, 128, 0));
+    QCOMPARE(shot.pixelColor(big.right() + 1, y),
+             small.left() + line > big.right() + 1 ? BorderColor : QColor(0, 128, 0));
     QCOMPARE(shot.pixelColor(std::max(big.right(), small.left() + line - 1) + 1, y),
              QColor(0, 128, 0));
 
@@ -256,8 +258,8 @@ void ZoomWindowsTest::fullScreenCentresTheLargestFittingTable() {
     QCOMPARE(t.zoom(), fit);
     QTest::keyClick(t.lblSmall, Qt::Key_F11);
     QVERIFY(waitUntil([&] { return !t.isFullScreen(); }, 3000));
-    QVERIFY(waitUntil([&] { return t.size() == frmDicora::tableSizeAt(1.5, frmDicora::FullHeight); },
-                      3000));
+    QVERIFY(waitUntil(
+        [&] { return t.size() == frmDicora::tableSizeAt(1.5, frmDicora::FullHeight); }, 3000));
     QCOMPARE(t.zoom(), 1.5);
     QCOMPARE(t.twipsOrigin(), QPoint());
 }
@@ -300,6 +302,23 @@ void ZoomWindowsTest::aBarAboveTheTableKeepsItsHeight() {
     QVERIFY(t.twipsOrigin().y() >= 24);
     QVERIFY(t.twipsOrigin().y() + box.height() <= t.height());
     QVERIFY(t.twipsOrigin().x() + box.width() <= t.width());
+}
+
+void ZoomWindowsTest::aBarOfTextGrowsWithTheZoom() {
+    TableFixture fx;
+    frmDicora& t = fx.t();
+    // A bar laid out by its face, as a menu bar is.
+    auto* bar = new QLabel(QStringLiteral("遊戲 說明"), &t);
+    bar->show();
+    t.setTopBar(bar);
+    const int atHundred = bar->sizeHint().height();
+    QCOMPARE(t.height(), 303 + atHundred);
+    Zoom::instance().setPercent(300);
+    QVERIFY(bar->sizeHint().height() > 2 * atHundred);
+    QCOMPARE(t.height(), 909 + bar->sizeHint().height());
+    QCOMPARE(bar->geometry(), QRect(0, 0, t.width(), bar->sizeHint().height()));
+    QCOMPARE(t.twipsOrigin(), QPoint(0, bar->sizeHint().height()));
+    QCOMPARE(t.zoom(), 3.0);
 }
 
 int main(int argc, char* argv[]) {
