@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -61,4 +62,13 @@ void frmHelp::cmdOK_Click() {
         table_->show();
         table_->activateWindow();
     }
+}
+
+bool frmHelp::windowKeyPress(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!event->isAutoRepeat())
+        cmdOK_Click();
+    return true;
 }

@@ -27,6 +27,10 @@ public:
     void Form_Load();
     void cmdOK_Click();
 
+protected:
+    // Escape closes help as 確定 does.
+    bool windowKeyPress(QKeyEvent* event) override;
+
 private:
     QPointer<QWidget> table_;
     bool released_ = false;
