@@ -50,7 +50,6 @@ void tellChangedNames(QWidget* window) {
     }
 }
 
-
 // What a window says unasked: a notification that is no control. Never shown, so that a mouse
 // player never meets it; a screen reader speaks a notification when told that it shows,
 // wherever the focus is, and reads what it says as its description.
@@ -121,8 +120,9 @@ void speakPending(QWidget* window) {
 
 // A label or image of the table. Its name is fixed, followed by what it holds when the focus
 // stops at it; the description of one the focus does not stop at is what it shows now (a control
-// the focus stops at shows its name, which a screen reader says already). Every one offers the press the mouse makes (a left press at its centre), a wallet chip also its
-// right press as the menu. A label is readable as text too, the same text.
+// the focus stops at shows its name, which a screen reader says already). Every one offers the
+// press the mouse makes (a left press at its centre), a wallet chip also its right press as the
+// menu. A label is readable as text too, the same text.
 class ControlAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     ControlAccessible(QWidget* widget, VbControl* control, bool isLabel)
@@ -271,6 +271,5 @@ QStringList kept(const QWidget* from) {
 }
 
 } // namespace accessibility
-
 
 #include "accessibility.moc"

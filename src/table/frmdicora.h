@@ -11,10 +11,10 @@
 
 #include <QPointF>
 #include <QString>
-#include <utility>
 #include <array>
 #include <cstdint>
 #include <qcoro/qcorotask.h>
+#include <utility>
 
 class QPushButton;
 class QTimer;

@@ -14,10 +14,12 @@ std::vector<TableKey> makeKeys() {
     using A = TableKeyAction;
     static const char* const numerals[6] = {"一", "二", "三", "四", "五", "六"};
     std::vector<TableKey> keys{
-        {Qt::Key_F2, QStringLiteral("狀態"), QStringLiteral("說出總金、手上之籌碼、自己的注及現在輪到甚麼"),
-         A::SayState},
-        {Qt::Key_F3, QStringLiteral("骰子"), QStringLiteral("說出上一次開出的骰子及你的輸贏"), A::SayThrow},
-        {Qt::Key_F4, QStringLiteral("各人"), QStringLiteral("說出各陪賭者的注及身家"), A::SayGamblers},
+        {Qt::Key_F2, QStringLiteral("狀態"),
+         QStringLiteral("說出總金、手上之籌碼、自己的注及現在輪到甚麼"), A::SayState},
+        {Qt::Key_F3, QStringLiteral("骰子"), QStringLiteral("說出上一次開出的骰子及你的輸贏"),
+         A::SayThrow},
+        {Qt::Key_F4, QStringLiteral("各人"), QStringLiteral("說出各陪賭者的注及身家"),
+         A::SayGamblers},
         {Qt::Key_F5, QStringLiteral("重說"), QStringLiteral("再說最後一句"), A::SayLast},
         {Qt::Key_F6, QStringLiteral("前一句"), QStringLiteral("再說前一句，每按一次再往前一句"),
          A::SayEarlier},

@@ -428,12 +428,9 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked_data() {
                        QStringLiteral("你賺了$2200 總金 $12200 ") + ended};
     QTest::newRow("nobody else, the player loses on 大")
         << 0 << 0 << QStringLiteral("大")
-        << QStringList{betting,
-                       hand1000,
-                       hand1100,
-                       QStringLiteral("玩家買『大』 ＄1100"),
-                       throwing,
-                       reveal + QStringLiteral(" 你輸了$1100 總金 $8900 ") + ended};
+        << QStringList{betting,  hand1000,
+                       hand1100, QStringLiteral("玩家買『大』 ＄1100"),
+                       throwing, reveal + QStringLiteral(" 你輸了$1100 總金 $8900 ") + ended};
     // The repayment is in the total the settlement tells; its box is an alert of its own.
     QTest::newRow("a gambler repays, then the player wins")
         << 1 << 14000 << QStringLiteral("一")

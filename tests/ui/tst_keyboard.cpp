@@ -332,14 +332,16 @@ void KeyboardTest::arrowsMoveBetweenNeighbours_data() {
         int key;
         const char* end;
     } moves[] = {
-        {"圍一", r, "大"},   {"圍二", r, "一"},   {"圍三", r, "五"},   {"大", r, "小"},
-        {"小", r, "圍四"},   {"二", r, "圍五"},   {"六", r, "圍六"},   {"圍四", l, "小"},
-        {"圍六", l, "六"},   {"大", l, "圍一"},   {"一", l, "圍二"},   {"五", l, "圍三"},
-        {"圍一", d, "圍二"}, {"圍二", d, "圍三"}, {"圍三", d, "圍三"}, {"圍五", u, "圍四"},
-        {"大", d, "一"},     {"一", d, "三"},     {"三", d, "五"},     {"五", d, "五"},
-        {"六", u, "四"},     {"二", u, "小"},     {"小", u, "小"},     {"圍一", l, "圍一"},
-        {"圍四", r, "說明"}, {"圍四", u, "圍四"}, {"圍五", r, "開始"}, {"圍六", r, "$10000籌碼"},
-        {"說明", l, "圍四"}, {"開始", d, "$10000籌碼"},
+        {"圍一", r, "大"},         {"圍二", r, "一"},   {"圍三", r, "五"},
+        {"大", r, "小"},           {"小", r, "圍四"},   {"二", r, "圍五"},
+        {"六", r, "圍六"},         {"圍四", l, "小"},   {"圍六", l, "六"},
+        {"大", l, "圍一"},         {"一", l, "圍二"},   {"五", l, "圍三"},
+        {"圍一", d, "圍二"},       {"圍二", d, "圍三"}, {"圍三", d, "圍三"},
+        {"圍五", u, "圍四"},       {"大", d, "一"},     {"一", d, "三"},
+        {"三", d, "五"},           {"五", d, "五"},     {"六", u, "四"},
+        {"二", u, "小"},           {"小", u, "小"},     {"圍一", l, "圍一"},
+        {"圍四", r, "說明"},       {"圍四", u, "圍四"}, {"圍五", r, "開始"},
+        {"圍六", r, "$10000籌碼"}, {"說明", l, "圍四"}, {"開始", d, "$10000籌碼"},
     };
     for (const auto& m : moves)
         QTest::addRow("%s %s", m.start,
@@ -475,13 +477,17 @@ void KeyboardTest::aLoanQuestionIsAnsweredByKeyboardAndTheFocusStaysUsable() {
 
 void KeyboardTest::closingHelpReturnsTheFocus_data() {
     QTest::addColumn<QString>("focused");
-    QTest::newRow("說明, pressed by Enter") << QStringLiteral("說明");
-    QTest::newRow("a wallet chip") << QStringLiteral("$1000籌碼");
-    QTest::newRow("an area") << QStringLiteral("圍五");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("說明, pressed by Enter") << QStringLiteral("說明") << false;
+    QTest::newRow("a wallet chip") << QStringLiteral("$1000籌碼") << false;
+    QTest::newRow("an area") << QStringLiteral("圍五") << false;
+    QTest::newRow("an area, help closed by Escape") << QStringLiteral("圍五") << true;
+    QTest::newRow("說明, help closed by Escape") << QStringLiteral("說明") << true;
 }
 
 void KeyboardTest::closingHelpReturnsTheFocus() {
     QFETCH(QString, focused);
+    QFETCH(bool, escape);
     TableFixture fx;
     frmDicora& t = fx.t();
     QWidget* w = control(t, focused);
@@ -494,10 +500,15 @@ void KeyboardTest::closingHelpReturnsTheFocus() {
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
     QCOMPARE(help->focusWidget(), help->txtHelp);
-    QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
-    QCOMPARE(help->focusWidget(), help->cmdOK);
     QPointer<frmHelp> watch(help);
-    QTest::keyClick(help->windowHandle(), Qt::Key_Return);
+    if (escape) {
+        // Escape closes help as 確定 does, wherever its focus is.
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    } else {
+        QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(help->focusWidget(), help->cmdOK);
+        QTest::keyClick(help->windowHandle(), Qt::Key_Return);
+    }
     QTRY_VERIFY(watch.isNull());
     QVERIFY(t.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&t));
