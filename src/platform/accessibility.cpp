@@ -9,25 +9,67 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
 namespace {
 
+// What a window says unasked: a notification that is no control. Never shown, so that a mouse
+// player never meets it; a screen reader speaks a notification when told that it shows,
+// wherever the focus is, and reads what it says as its description.
+class Announcement final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcement(QWidget* window) : QWidget(window) { hide(); }
+
+    QString text;
+    // When it last spoke, in announcements of the program.
+    unsigned long long spoke = 0;
+};
+
+// A screen reader reads an announcement when it comes to its event, which may be after the next
+// ones have been sent: each of the last few keeps its own words. Twice what one moment of the
+// round needs (the throw, then the speech closed).
+constexpr int AnnouncementsKept = 8;
+
+class AnnouncementAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(Announcement* announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return static_cast<const Announcement*>(widget())->text;
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // How many announced lines a window keeps for a player to hear again.
 constexpr int LinesKept = 30;
 
-// A window's announcements: those of the moment not yet spoken, and the lines kept.
+// A window's announcements: the one of this moment, not told yet, with the part of it to keep,
+// and the lines kept.
 struct Spoken {
-    QStringList pending;
-    QStringList pendingKept; // those of them to keep
+    QPointer<Announcement> pending;
+    QStringList pendingKept;
     QStringList kept;
-    bool scheduled = false;
 };
 
 QHash<const QWidget*, Spoken>& spokenBy() {
     static QHash<const QWidget*, Spoken> windows;
     return windows;
+}
+
+// The announcement that says what this moment of the window says: a new one while the window
+// has fewer than it keeps, else the one that spoke longest ago.
+Announcement* announcementFor(QWidget* window) {
+    const QList<Announcement*> kept =
+        window->findChildren<Announcement*>(Qt::FindDirectChildrenOnly);
+    if (kept.size() < AnnouncementsKept)
+        return new Announcement(window);
+    return *std::min_element(kept.begin(), kept.end(),
+                             [](auto* a, auto* b) { return a->spoke < b->spoke; });
 }
 
 // The name a screen reader holds for each control whose name follows what it holds.
@@ -50,68 +92,23 @@ void tellChangedNames(QWidget* window) {
     }
 }
 
-// What a window says unasked: a notification that is no control. Never shown, so that a mouse
-// player never meets it; a screen reader speaks a notification when told that it shows,
-// wherever the focus is, and reads what it says as its description.
-class Announcement final : public QWidget {
-    Q_OBJECT
-public:
-    explicit Announcement(QWidget* window) : QWidget(window) { hide(); }
-
-    QString text;
-    // When it last spoke, in announcements of the program.
-    unsigned long long spoke = 0;
-};
-
-// A screen reader reads an announcement when it comes to its event, which may be after the next
-// ones have been sent: each of the last few keeps its own words. Twice what one moment of the
-// round says at most (the throw with nobody else at the table: the dice, the talk, the result
-// and the total).
-constexpr int AnnouncementsKept = 8;
-
-class AnnouncementAccessible final : public QAccessibleWidget {
-public:
-    explicit AnnouncementAccessible(Announcement* announcement)
-        : QAccessibleWidget(announcement, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description)
-            return static_cast<const Announcement*>(widget())->text;
-        return QAccessibleWidget::text(t);
-    }
-};
-
-// A label or image of the table. Its name is fixed; its description is what it shows now. Every
-
-// Speaks a window's pending line as one notification shown: of the forms a screen reader speaks
-// unasked (Orca 43 with Qt 6.4), the only one that is spoken at all, a change of the focused
-// control's name or description reaching Orca as the control rather than the words.
+// Tells a screen reader of the moment's announcement: one notification shown. Of the forms a
+// screen reader speaks unasked (Orca 43 with Qt 6.4) the only one spoken at all: a change of the
+// focused control's name or description reaches Orca as the control rather than the words.
 void speakPending(QWidget* window) {
     Spoken& spoken = spokenBy()[window];
-    spoken.scheduled = false;
-    const QString line = spoken.pending.join(QChar(' '));
+    Announcement* announcement = spoken.pending;
+    spoken.pending = nullptr;
     const QString keptLine = spoken.pendingKept.join(QChar(' '));
-    spoken.pending.clear();
     spoken.pendingKept.clear();
-    if (line.isEmpty() || !QAccessible::isActive() || !window->isVisible())
-        return;
     if (!keptLine.isEmpty()) {
         spoken.kept << keptLine;
         if (spoken.kept.size() > LinesKept)
             spoken.kept.removeFirst();
     }
+    if (announcement == nullptr || !QAccessible::isActive() || !window->isVisible())
+        return;
     tellChangedNames(window);
-    const QList<Announcement*> kept =
-        window->findChildren<Announcement*>(Qt::FindDirectChildrenOnly);
-    Announcement* announcement = nullptr;
-    if (kept.size() < AnnouncementsKept)
-        announcement = new Announcement(window);
-    else
-        announcement = *std::min_element(kept.begin(), kept.end(),
-                                         [](auto* a, auto* b) { return a->spoke < b->spoke; });
-    static unsigned long long spokenLines = 0;
-    announcement->spoke = ++spokenLines;
-    announcement->text = line;
     QAccessibleEvent changed(announcement, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
@@ -257,13 +254,17 @@ void announce(QWidget* from, const QString& text, Kept keep) {
     if (!windows.contains(window))
         QObject::connect(window, &QObject::destroyed, [window] { spokenBy().remove(window); });
     Spoken& spoken = windows[window];
-    spoken.pending << text;
     if (keep == Kept::Yes)
         spoken.pendingKept << text;
-    if (!spoken.scheduled) {
-        spoken.scheduled = true;
-        QTimer::singleShot(0, window, [window] { speakPending(window); });
+    if (spoken.pending) {
+        spoken.pending->text += QChar(' ') + text;
+        return;
     }
+    static unsigned long long spokenLines = 0;
+    spoken.pending = announcementFor(window);
+    spoken.pending->spoke = ++spokenLines;
+    spoken.pending->text = text;
+    QTimer::singleShot(0, window, [window] { speakPending(window); });
 }
 
 QStringList kept(const QWidget* from) {
