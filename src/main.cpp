@@ -3,9 +3,11 @@
 
 #include "game/mdldicora.h"
 #include "game/startup.h"
+#include "platform/paceoption.h"
 #include "platform/randomsource.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +24,21 @@ bool displayAvailable() {
 #endif
 }
 
+// The pace for this run: --pace when given, else the one the player chose last. False, with
+// the error printed, for a value --pace does not take.
+bool choosePace(const QStringList& arguments) {
+    QCommandLineParser parser;
+    addPaceOption(parser);
+    parser.parse(arguments); // other options are not this parser's business
+    const PaceOption option = paceOption(parser);
+    if (!option.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(option.error));
+        return false;
+    }
+    pace::setPace(option.pace.value_or(pace::remembered()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -36,6 +53,8 @@ int main(int argc, char* argv[]) {
     mdlDicora game(random);
     QApplication app(argc, argv);
     setUpApplication(game);
+    if (!choosePace(QCoreApplication::arguments()))
+        return 2;
     Main(game, QCoreApplication::applicationDirPath(),
          DICORA_SAVE_BESIDE_PROGRAM ? SavePlace::BesideProgramWhenWritable
                                     : SavePlace::UserDataDirectory);

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "betting/wallet.h"
+#include "game/roundrecord.h"
 #include "table/roundphase.h"
 #include "table/settlement.h"
+
+#include "platform/pace.h"
 
 #include "platform/gamewindow.h"
 
@@ -16,6 +19,7 @@
 
 class QPushButton;
 class QTimer;
+class RecordBook;
 class VbImage;
 class VbLabel;
 class frmHelp;
@@ -35,6 +39,9 @@ public:
     static constexpr int TableOnlyHeight = 4545; // the speech row cut off
     static constexpr std::int16_t ArrowCursor = 1;
     static constexpr std::int16_t ChipCursor = 99;
+    // The animations' ticks at the game's own pace: 20 of a chip's flight, 30 of the roll.
+    static constexpr int FlightTickMilliseconds = 50;
+    static constexpr int RollTickMilliseconds = 200;
 
     explicit frmDicora(mdlDicora& game, QWidget* parent = nullptr);
     ~frmDicora() override;
@@ -56,6 +63,8 @@ public:
     Wallet wallet;
     // Set once the window has been closed: the program is over and no waiting step goes on.
     bool Ended = false;
+    // The round being played, as the rules describe it; handed on by roundPlayed at its end.
+    RoundRecord roundSoFar;
 
     // --- What the controls hold (table/frmdicora.cpp) ---
     // The game keeps some of the round's state where the player sees it; these name it.
@@ -158,6 +167,9 @@ public:
     QCoro::Task<> cmdAINow_Click();
     QCoro::Task<> cmdAIMoney_Click();
 
+    // --- The record of play (table/frmdicora.cpp): every round played, kept beside the save ---
+    RecordBook* records() const { return records_; }
+
     // --- Help (table/frmdicora.cpp) ---
     void cmdHelp_Click();
 
@@ -171,6 +183,8 @@ signals:
     void programEnded();
     // A round handler has run to its end (tests and benchmarks wait for it).
     void roundStepFinished();
+    // A round has been played to its end: once a round, before the save or the game's ending.
+    void roundPlayed(const RoundRecord& round);
 
 protected:
     // --- Window events (table/frmdicora.cpp) ---
@@ -200,5 +214,9 @@ private:
     QCoro::Task<bool> endRound();
 
     std::int16_t mousePointer_ = ArrowCursor;
+    // The pace of the flight and of the roll under way, chosen as each began.
+    pace::Pace flightPace_ = pace::Pace::Normal;
+    pace::Pace rollPace_ = pace::Pace::Normal;
     frmHelp* help_ = nullptr;
+    RecordBook* records_ = nullptr;
 };

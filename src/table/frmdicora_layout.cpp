@@ -156,6 +156,6 @@ void frmDicora::buildControls() {
         listing->setEnabled(false);
     }
 
-    tmrMoveXY = makeTimer(this, 50);
-    tmrShowRnd = makeTimer(this, 200);
+    tmrMoveXY = makeTimer(this, FlightTickMilliseconds);
+    tmrShowRnd = makeTimer(this, RollTickMilliseconds);
 }

@@ -11,9 +11,12 @@
 #include "driver.h"
 
 #include "support/betareas.h"
+#include "support/files.h"
 #include "support/rulesmodel.h"
 
 #include "game/frmsetting.h"
+#include "game/playrecord.h"
+#include "game/recordbook.h"
 #include "game/startup.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
@@ -92,6 +95,7 @@ private:
     QString pressAnswer(QMessageBox* box, QMessageBox::StandardButton answer);
     void pressToCloseTalk();
     void pumpUntil(const std::function<bool()>& done, const QString& what);
+    QStringList recordProblems(const RoundRecord& expected);
 
     int rounds_;
     std::uint32_t seed_;
@@ -111,6 +115,10 @@ private:
     int talksClosed_ = 0;
     int flights_ = 0;
     std::vector<Event> events_;
+    // The rounds the table handed on, and the rounds of this game and of the run.
+    std::vector<RoundRecord> handedOn_;
+    std::int64_t gameRounds_ = 0;
+    std::int64_t runRounds_ = 0;
     QString step_;
     // Totals over the run, printed at the end.
     long long presses_ = 0, loansAsked_ = 0, loansMade_ = 0, repayments_ = 0, departures_ = 0;
@@ -189,6 +197,9 @@ void Soak::startGame() {
     QObject::connect(table_, &frmDicora::roundStepFinished, table_, [this] { ++stepsFinished_; });
     QObject::connect(table_, &frmDicora::talkClosed, table_, [this] { ++talksClosed_; });
     QObject::connect(table_, &frmDicora::moveDone, table_, [this] { ++flights_; });
+    QObject::connect(table_, &frmDicora::roundPlayed, table_,
+                     [this](const RoundRecord& round) { handedOn_.push_back(round); });
+    gameRounds_ = 0;
     failIf(freshGameProblems(t()), QStringLiteral("a fresh game"));
     track_.start(*game_);
 }
@@ -644,6 +655,10 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
     };
 
     std::int32_t player = playerBefore;
+    RoundRecord expected;
+    expected.dice = t().Dice;
+    expected.seats.resize(Seats + 1);
+    expected.moneyBefore = playerBefore + playerStake;
     std::array<std::int32_t, 7> money{}, debt{};
     std::array<bool, 7> seated{};
     for (int seat = 1; seat <= Seats && problems.isEmpty(); ++seat) {
@@ -655,6 +670,7 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
         if (!s.seated)
             continue;
         const std::int32_t won = model::payout(s.code, s.stake, dice);
+        expected.seats[seat] = {s.code, s.stake, won};
         money[seat] = model::addHeld(s.money - s.stake, won);
         if (const Event* e = take(Event::Speech, character.Name + QStringLiteral("'s talk"))) {
             bool known = false;
@@ -676,10 +692,12 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                     << QStringLiteral("expected the repayment '%1', got '%2'").arg(text, e->text);
             player += debt[seat];
             money[seat] -= debt[seat];
+            expected.repayments.push_back({seat, debt[seat]});
             debt[seat] = 0;
         }
     }
     const std::int32_t playerWon = model::payout(playerCode, playerStake, dice);
+    expected.seats[0] = {playerCode, playerStake, playerWon};
     playerWins_ += playerWon > 0;
     player = model::addHeld(player, playerWon);
     const QString result = model::resultText(playerStake, playerWon);
@@ -724,6 +742,7 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                 money[seat] = model::Loan;
                 debt[seat] += model::LoanOwed;
                 player -= model::Loan;
+                expected.loans.push_back({seat, model::Loan});
             } else {
                 e = take(Event::Speech, character.Name + QStringLiteral("'s farewell"));
             }
@@ -733,6 +752,7 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                 problems << QStringLiteral("%1 said %2 instead of its farewell")
                                 .arg(character.Name, describe(*e));
             seated[seat] = false;
+            expected.departures.push_back(seat);
             ++departures_;
         }
     }
@@ -746,7 +766,10 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                 ++lost_;
             else
                 ++brokeTheBank_;
+            expected.ending = player <= 0 ? RoundEnding::Broke : RoundEnding::BankBroken;
         }
+        expected.moneyAfter = player;
+        problems << recordProblems(expected);
         if (next < events_.size())
             problems << QStringLiteral("more than the rules give: %1").arg(describe(events_[next]));
     }
@@ -782,6 +805,40 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                         .arg(playerCode, seen.join(QStringLiteral(", ")));
     }
     failIf(problems, QStringLiteral("the round's outcome"));
+}
+
+// The round the table handed on, against the model's, and the record files beside the save
+// against the rounds played: the board's newest round, its length and the counts of rounds.
+QStringList Soak::recordProblems(const RoundRecord& expected) {
+    QStringList problems;
+    if (handedOn_.size() != 1 || !(handedOn_.front() == expected))
+        problems << QStringLiteral("the table handed on %1 rounds: %2; expected %3")
+                        .arg(handedOn_.size())
+                        .arg(handedOn_.empty() ? QString() : describe(handedOn_.front()),
+                             describe(expected));
+    handedOn_.clear();
+    ++gameRounds_;
+    ++runRounds_;
+    const QDir dir(game_->SaveDir);
+    const auto record = decodeGameRecord(readAll(dir.filePath(RecordBook::BoardFileName)));
+    const auto all = decodeTotals(readAll(dir.filePath(RecordBook::TotalsFileName)));
+    if (!record || !all)
+        return problems << QStringLiteral("a record file cannot be read back");
+    const std::size_t board = std::min<std::size_t>(gameRounds_, GameRecord::BoardLimit);
+    const BoardRound newest{expected.dice, expected.player().code, expected.player().stake};
+    if (record->totals.rounds != gameRounds_ || record->board.size() != board ||
+        !(record->board.front() == newest) || all->rounds != runRounds_ || all->games != games_)
+        problems << QStringLiteral("the record holds %1 rounds on a board of %2 and %3 of %4 "
+                                   "games in all; expected %5, %6, %7 and %8")
+                        .arg(record->totals.rounds)
+                        .arg(record->board.size())
+                        .arg(all->rounds)
+                        .arg(all->games)
+                        .arg(gameRounds_)
+                        .arg(board)
+                        .arg(runRounds_)
+                        .arg(games_);
+    return problems;
 }
 
 void Soak::playRound() {
