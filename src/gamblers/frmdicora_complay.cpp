@@ -53,7 +53,8 @@ void frmDicora::MoveXY(float startLeft, float startTop, float targetLeft, float 
     flightPace_ = pace::current();
     const bool animated = flightPace_ != pace::Pace::Instant;
     if (animated) {
-        pace::waitForTick(tmrMoveXY, flightPace_, FlightTickMilliseconds, 0);
+        flightClock_.start();
+        pace::waitForTick(tmrMoveXY, flightPace_, FlightTickMilliseconds, 0, flightClock_);
         tmrMoveXY->start();
     }
     chip->moveTwips(startLeft, startTop);
@@ -68,7 +69,8 @@ void frmDicora::tmrMoveXY_Timer() {
     chip->moveTwips(chip->left() + StepX, chip->top() + StepY);
     ++MoveTicks;
     if (MoveTicks < FlightTicks) {
-        pace::waitForTick(tmrMoveXY, flightPace_, FlightTickMilliseconds, MoveTicks);
+        pace::waitForTick(tmrMoveXY, flightPace_, FlightTickMilliseconds, MoveTicks,
+                          flightClock_);
         return;
     }
     chip->setPicture(imgMoney[0]->picture());

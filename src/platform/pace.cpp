@@ -3,6 +3,7 @@
 
 #include "platform/pace.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
@@ -36,10 +37,20 @@ int tickMilliseconds(Pace pace, int gameMilliseconds, int tick) {
     return static_cast<int>(until(tick + 1) - until(tick));
 }
 
-void waitForTick(QTimer* timer, Pace pace, int gameMilliseconds, int tick) {
-    const int wait = tickMilliseconds(pace, gameMilliseconds, tick);
-    if (timer->interval() != wait)
-        timer->setInterval(wait);
+void waitForTick(QTimer* timer, Pace pace, int gameMilliseconds, int tick,
+                 const QElapsedTimer& clock) {
+    const int first = tickMilliseconds(pace, gameMilliseconds, 0);
+    const bool even = tickMilliseconds(pace, gameMilliseconds, 1) == first &&
+                      tickMilliseconds(pace, gameMilliseconds, 2) == first;
+    if (even || speedUp == 0) {
+        if (timer->interval() != first)
+            timer->setInterval(first);
+        return;
+    }
+    qint64 due = 0;
+    for (int t = 0; t <= tick; ++t)
+        due += tickMilliseconds(pace, gameMilliseconds, t);
+    timer->setInterval(static_cast<int>(std::max<qint64>(0, due - clock.elapsed())));
 }
 
 void setSpeedUp(int factor) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+class QElapsedTimer;
 class QTimer;
 
 // Timer intervals of the animations: the player's pace (速度) and, for tests, a speed-up.
@@ -21,8 +22,12 @@ int milliseconds(int gameMilliseconds);
 // game's own pace, at the given pace: whole milliseconds that add up to the exact length, so
 // that twenty ticks of 50 ms take 250 ms at 快 (13, 12, 13, ...).
 int tickMilliseconds(Pace pace, int gameMilliseconds, int tick);
-// Sets an animation's timer for the wait before tick + 1 (untouched when it is already so).
-void waitForTick(QTimer* timer, Pace pace, int gameMilliseconds, int tick);
+// Sets an animation's timer for the wait before tick + 1, clock having run since the
+// animation began. Where every wait is the same whole number of milliseconds (正常) the timer is
+// left as it is; otherwise each wait ends when tick + 1 is due by the clock, so that the time
+// the handlers take never adds up.
+void waitForTick(QTimer* timer, Pace pace, int gameMilliseconds, int tick,
+                 const QElapsedTimer& clock);
 // Divides every animation interval by factor (1 = the game's own pace). A factor of 0 is the
 // zero pace: every animation timer fires as soon as the event loop is free.
 void setSpeedUp(int factor);

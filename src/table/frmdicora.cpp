@@ -31,8 +31,10 @@ frmDicora::frmDicora(mdlDicora& game, QWidget* parent)
     records_ = new RecordBook(game.SaveDir, game.Resumed, this);
     connect(this, &frmDicora::roundPlayed, records_, &RecordBook::add);
     buildControls();
+    placeTableBelowMenuBar();
     connectHandlers();
     setUpKeyboard();
+    buildMenus();
     Form_Load();
 }
 
@@ -52,12 +54,13 @@ void frmDicora::Form_Load() {
         ChipSpacing = static_cast<float>(ClientWidth) / static_cast<float>(game.HowPeople - 1);
 }
 
+// The window is the menu bar's height taller than the table's area (table/frmdicora_menu.cpp).
 void frmDicora::setClientHeight(int twipsHeight) {
-    setFixedSize(twips::toPx(ClientWidth), twips::toPx(twipsHeight));
+    fitWindowToTable(twips::toPx(twipsHeight));
 }
 
 int frmDicora::clientHeight() const {
-    return height() * twips::PerPixel;
+    return (height() - menuBarHeight()) * twips::PerPixel;
 }
 
 void frmDicora::cmdTurn() {

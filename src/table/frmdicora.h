@@ -12,17 +12,20 @@
 
 #include "platform/gamewindow.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <array>
 #include <cstdint>
 #include <qcoro/qcorotask.h>
 
+class QMenuBar;
 class QPushButton;
 class QTimer;
 class RecordBook;
 class VbImage;
 class VbLabel;
 class frmHelp;
+class frmResults;
 struct mdlDicora;
 
 // The table: the green betting areas, the side panel with the buttons, dice and the chip
@@ -102,6 +105,7 @@ public:
     // --- Window (table/frmdicora.cpp) ---
     void Form_Load();
     void Form_QueryUnload();
+    // The table's area below the menu bar: its height in twips, with or without the speech row.
     void setClientHeight(int twipsHeight);
     int clientHeight() const; // in twips
     void cmdTurn();
@@ -170,6 +174,16 @@ public:
     // --- The record of play (table/frmdicora.cpp): every round played, kept beside the save ---
     RecordBook* records() const { return records_; }
 
+    // --- The menu bar (table/frmdicora_menu.cpp) ---
+    QMenuBar* menuBar() const { return menuBar_; }
+    // Where the table's controls are: the area below the menu bar.
+    QWidget* tableArea() const { return tableArea_; }
+    int menuBarHeight() const; // in pixels
+    // 戰績, opened or brought to the front; 關於骰局.
+    void showResults();
+    void showAbout();
+    frmResults* results() const { return results_; }
+
     // --- Help (table/frmdicora.cpp) ---
     void cmdHelp_Click();
 
@@ -200,6 +214,9 @@ private:
     void buildControls();   // table/frmdicora_layout.cpp
     void connectHandlers(); // table/frmdicora.cpp
     void setUpKeyboard();   // table/frmdicora_keys.cpp
+    void buildMenus();      // table/frmdicora_menu.cpp
+    void placeTableBelowMenuBar();
+    void fitWindowToTable(int tableHeightPx);
 
     // --- The round's waits and the steps of the throw (table/frmdicora_round.cpp) ---
     QCoro::Task<> waitMoveDone();
@@ -217,6 +234,11 @@ private:
     // The pace of the flight and of the roll under way, chosen as each began.
     pace::Pace flightPace_ = pace::Pace::Normal;
     pace::Pace rollPace_ = pace::Pace::Normal;
+    QElapsedTimer flightClock_;
+    QElapsedTimer rollClock_;
     frmHelp* help_ = nullptr;
     RecordBook* records_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* tableArea_ = nullptr;
+    frmResults* results_ = nullptr;
 };

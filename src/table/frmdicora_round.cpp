@@ -80,7 +80,8 @@ QCoro::Task<bool> frmDicora::revealDice() {
         while (!RollDone)
             tmrShowRnd_Timer();
     } else {
-        pace::waitForTick(tmrShowRnd, rollPace_, RollTickMilliseconds, 0);
+        rollClock_.start();
+        pace::waitForTick(tmrShowRnd, rollPace_, RollTickMilliseconds, 0, rollClock_);
         tmrShowRnd->start();
     }
     co_await waitRollDone();
@@ -231,7 +232,7 @@ void frmDicora::showRoundPhase(RoundPhase phase) {
 void frmDicora::tmrShowRnd_Timer() {
     ++RollTicks;
     if (RollTicks < 30) {
-        pace::waitForTick(tmrShowRnd, rollPace_, RollTickMilliseconds, RollTicks);
+        pace::waitForTick(tmrShowRnd, rollPace_, RollTickMilliseconds, RollTicks, rollClock_);
         for (int i = 0; i < 3; ++i)
             lblDisplay[i]->setCaption(
                 DrawCN(static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1)));

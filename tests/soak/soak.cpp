@@ -423,9 +423,10 @@ void Soak::placeBet() {
                           ? chips[choose_.below(int(chips.size()))]
                           : areas[static_cast<std::size_t>(choose_.below(int(areas.size())))].area;
     const QPoint at = pointIn(target, choose_, 3);
-    const QPoint inWindow = target->mapTo(&table, at);
+    // Where the press lands on the table, below the menu bar.
+    const QPoint inWindow = target->mapTo(table.tableArea(), at);
     // The bet goes where the press lands: on a chip, the area under that chip.
-    const QWidget* under = table.childAt(inWindow);
+    const QWidget* under = table.tableArea()->childAt(inWindow);
     QString code;
     for (int seat = 1; seat <= Seats; ++seat)
         if (under == table.imgMoney[seat])
@@ -516,7 +517,7 @@ void Soak::pressToCloseTalk() {
     QList<QWidget*> targets{table.lblMsg,       table.imgMsg,        table.lblState,
                             table.lblHandMoney, table.lblTotalMoney, table.lblBig,
                             table.lblSmall,     table.cmdGameStart,  table.cmdOpen,
-                            table.cmdAINow,     table.cmdAIMoney,    &table};
+                            table.cmdAINow,     table.cmdAIMoney,    table.tableArea()};
     for (int i = 0; i < 3; ++i)
         targets << table.lblDisplay[i] << table.lblMoney[i] << table.lblMoneyX[i];
     for (int i = 0; i < 6; ++i)
@@ -534,7 +535,7 @@ void Soak::pressToCloseTalk() {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = buttons[choose_.below(3)];
     QPoint at = pointIn(target, choose_);
-    if (target == &table && table.childAt(at) == table.cmdHelp) {
+    if (target == table.tableArea() && table.tableArea()->childAt(at) == table.cmdHelp) {
         target = table.lblMsg; // a point of the window that lies on 說明
         at = pointIn(target, choose_);
     }

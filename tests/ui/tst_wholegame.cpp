@@ -734,11 +734,11 @@ void WholeGameTest::closeSpeech(bool firstOfRound) {
     }
     // The background between the table and the side panel.
     const QPoint background(twips::toPx(4800), twips::toPx(3000));
-    QVERIFY(tt.childAt(background) == nullptr);
+    QVERIFY(tt.tableArea()->childAt(background) == nullptr);
     const QList<std::pair<const char*, std::function<void()>>> closers{
         {"the speech", [&] { pressOn(tt.lblMsg); }},
         {"the portrait, right button", [&] { pressOn(tt.imgMsg, Qt::RightButton); }},
-        {"the background", [&] { pressOn(&tt, Qt::LeftButton, background); }},
+        {"the background", [&] { pressOn(tt.tableArea(), Qt::LeftButton, background); }},
         {"a die", [&] { pressOn(tt.lblDisplay[1]); }},
         {"the disabled 開骰", [&] { pressOn(tt.cmdOpen); }},
         {"a blank strip", [&] { pressOn(tt.lblBlank[0]); }},
