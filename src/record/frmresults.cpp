@@ -76,7 +76,8 @@ frmResults::frmResults(RecordBook& records, QWidget* parent)
     board->setEditTriggers(QAbstractItemView::NoEditTriggers);
     board->setTabKeyNavigation(false);
     board->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    board->setMinimumHeight(200);
+    board->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    board->setMinimumHeight(160);
 
     figures = new QTableWidget(figureNames().size(), 2, this);
     figures->setAccessibleName(QStringLiteral("統計"));
@@ -85,10 +86,12 @@ frmResults::frmResults(RecordBook& records, QWidget* parent)
     figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figures->setTabKeyNavigation(false);
     figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    figures->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     figures->setMinimumHeight(figures->verticalHeader()->length() +
                               figures->horizontalHeader()->height() + 4);
 
     dice = new DiceChart(this);
+    dice->setMinimumHeight(150);
     cmdReset = new QPushButton(QStringLiteral("重設全部牌局之戰績"), this);
     cmdClose = new QPushButton(QStringLiteral("關閉"), this);
     connect(cmdReset, &QPushButton::clicked, this, &frmResults::cmdReset_Click);
@@ -107,7 +110,7 @@ frmResults::frmResults(RecordBook& records, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
-    resize(560, 760);
+    resize(560, 820);
 
     connect(&records_, &RecordBook::changed, this, &frmResults::refresh);
     refresh();

@@ -202,6 +202,10 @@ private slots:
         QVERIFY2(dice.contains(QStringLiteral("六：3次")), qPrintable(dice));
         QVERIFY2(dice.contains(QStringLiteral("18點：1次（約0.0次）")), qPrintable(dice));
         QVERIFY2(dice.contains(QStringLiteral("10點：1次（約0.8次）")), qPrintable(dice));
+        // DICORA_SHOTS=folder keeps a picture of the window, to look at (QT_SCALE_FACTOR=2 for
+        // 200 %).
+        if (const QString shots = qEnvironmentVariable("DICORA_SHOTS"); !shots.isEmpty())
+            QVERIFY(results.grab().save(shots + QStringLiteral("/results.png")));
     }
 
     // Screen readers read the board as a table, cell by cell with its headers.
