@@ -11,42 +11,64 @@
 #include "table/frmdicora.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 
-void frmDicora::buildMenus() {
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setAccessibleName(QStringLiteral("功能表"));
-    // No menu item may start or break a flight or the roll: 戰績 and 關於 open windows that do
-    // not stop the round, 速度 holds from the next wait, and 遊戲說明 opens only when 說明 could.
-    QMenu* game = menuBar_->addMenu(QStringLiteral("遊戲(&G)"));
-    QAction* results = game->addAction(QStringLiteral("戰績(&R)…"), this, &frmDicora::showResults);
-    results->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    QAction* quit = game->addAction(QStringLiteral("離開(&Q)"), this, &QWidget::close);
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+namespace {
 
-    QMenu* settings = menuBar_->addMenu(QStringLiteral("設定(&S)"));
-    QMenu* paceMenu = settings->addMenu(QStringLiteral("速度(&P)"));
+// The desktop's colours for a menu, every role set so that none is the table window's black.
+void desktopColours(QWidget* widget) {
+    QPalette colours = QApplication::palette(widget);
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    widget->setPalette(colours);
+}
+
+template <typename Parent> QMenu* addMenu(Parent* parent, const QString& title) {
+    QMenu* menu = parent->addMenu(title);
+    desktopColours(menu);
+    return menu;
+}
+
+// 速度: the three paces, the current one checked whenever the menu opens (--pace may have set
+// it for this run). A choice holds from the next flight or roll and is remembered.
+void addPaceMenu(QMenu* settings) {
+    QMenu* paceMenu = addMenu(settings, QStringLiteral("速度(&P)"));
     auto* paces = new QActionGroup(paceMenu);
     for (const pace::Pace p : {pace::Pace::Normal, pace::Pace::Fast, pace::Pace::Instant}) {
         QAction* action = paceMenu->addAction(pace::caption(p));
         action->setCheckable(true);
         action->setActionGroup(paces);
         action->setData(pace::nameOf(p));
-        connect(action, &QAction::triggered, this, [p] {
+        QObject::connect(action, &QAction::triggered, paceMenu, [p] {
             pace::setPace(p);
             pace::remember(p);
         });
     }
-    // Checked as the pace stands when the menu opens: --pace may have set it for this run.
-    connect(paceMenu, &QMenu::aboutToShow, this, [paceMenu] {
+    QObject::connect(paceMenu, &QMenu::aboutToShow, paceMenu, [paceMenu] {
         for (QAction* action : paceMenu->actions())
             action->setChecked(action->data().toString() == pace::nameOf(pace::current()));
     });
+}
 
-    QMenu* help = menuBar_->addMenu(QStringLiteral("說明(&H)"));
+} // namespace
+
+// No menu item may start or break a flight or the roll: 戰績 and 關於 open windows that do not
+// stop the round, 速度 holds from the next wait, and 遊戲說明 opens only when 說明 could.
+void frmDicora::buildMenus() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setAccessibleName(QStringLiteral("功能表"));
+    desktopColours(menuBar_);
+    menuBar_->setAutoFillBackground(true);
+    QMenu* game = addMenu(menuBar_, QStringLiteral("遊戲(&G)"));
+    QAction* results = game->addAction(QStringLiteral("戰績(&R)…"), this, &frmDicora::showResults);
+    results->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    QAction* quit = game->addAction(QStringLiteral("離開(&Q)"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addPaceMenu(addMenu(menuBar_, QStringLiteral("設定(&S)")));
+    QMenu* help = addMenu(menuBar_, QStringLiteral("說明(&H)"));
     QAction* rules = help->addAction(QStringLiteral("遊戲說明(&H)"), this, [this] {
         if (usable(cmdHelp))
             cmdHelp_Click();

@@ -18,6 +18,7 @@
 #include "game/playrecord.h"
 #include "game/recordbook.h"
 #include "game/startup.h"
+#include "platform/pace.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
 
@@ -216,7 +217,8 @@ void Soak::computersBet(Seats7& seats) {
     ++presses_;
     const int seated = static_cast<int>(
         std::count_if(seats.begin() + 1, seats.end(), [](const SeatRound& s) { return s.seated; }));
-    if (seated > 0)
+    // At 極快 the gamblers' bets are all placed by the time the press is over.
+    if (seated > 0 && pace::current() != pace::Pace::Instant)
         failIf(buttonProblems(t(), RoundPhase::ComputersBetting),
                QStringLiteral("the round started"));
     pumpUntil(
@@ -574,8 +576,11 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
     const int finishedBefore = stepsFinished_;
     pressCentre(t().cmdOpen);
     ++presses_;
-    failIf(buttonProblems(t(), RoundPhase::Throw), QStringLiteral("the throw started"));
-    if (!t().tmrShowRnd->isActive())
+    // At 極快 a round with nobody left to speak is over by the time the press is.
+    if (stepsFinished_ == finishedBefore)
+        failIf(buttonProblems(t(), RoundPhase::Throw), QStringLiteral("the throw started"));
+    // At 極快 the roll is over as soon as it starts.
+    if (!t().tmrShowRnd->isActive() && pace::current() != pace::Pace::Instant)
         fail(QStringLiteral("the dice do not roll"));
 
     QElapsedTimer quiet;
@@ -913,9 +918,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qint64 rounds = 5000;
     qint64 seed = 1;
-    if (!startRun({{QStringLiteral("--rounds"), &rounds}, {QStringLiteral("--seed"), &seed}},
-                  "dicora_soak [--rounds N] [--seed S]"))
+    qint64 instant = 0;
+    if (!startRun({{QStringLiteral("--rounds"), &rounds},
+                   {QStringLiteral("--seed"), &seed},
+                   {QStringLiteral("--instant"), &instant}},
+                  "dicora_soak [--rounds N] [--seed S] [--instant 1]"))
         return 2;
+    // --instant 1: the player's pace 極快, every flight and roll over at once.
+    if (instant != 0)
+        pace::setPace(pace::Pace::Instant);
     Soak soak(static_cast<int>(rounds), static_cast<std::uint32_t>(seed));
     return soak.run();
 }
