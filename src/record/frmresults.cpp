@@ -27,6 +27,14 @@ QString run(std::int64_t current) {
     return QStringLiteral("—");
 }
 
+// A table read row by row: not edited, Tab leaving it, rows as tall as their text.
+void readOnlyRows(QTableView* view) {
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+}
+
 QLabel* heading(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
@@ -73,20 +81,14 @@ frmResults::frmResults(RecordBook& records, QWidget* parent)
     board->setModel(boardModel_);
     board->setAccessibleName(QStringLiteral("本局各局"));
     board->setSelectionBehavior(QAbstractItemView::SelectRows);
-    board->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    board->setTabKeyNavigation(false);
-    board->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    board->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    readOnlyRows(board);
     board->setMinimumHeight(160);
 
     figures = new QTableWidget(figureNames().size(), 2, this);
     figures->setAccessibleName(QStringLiteral("統計"));
     figures->setHorizontalHeaderLabels({QStringLiteral("本局"), QStringLiteral("全部牌局")});
     figures->setVerticalHeaderLabels(figureNames());
-    figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    figures->setTabKeyNavigation(false);
-    figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    figures->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    readOnlyRows(figures);
     figures->setMinimumHeight(figures->verticalHeader()->length() +
                               figures->horizontalHeader()->height() + 4);
 
@@ -96,7 +98,14 @@ frmResults::frmResults(RecordBook& records, QWidget* parent)
     cmdClose = new QPushButton(QStringLiteral("關閉"), this);
     connect(cmdReset, &QPushButton::clicked, this, &frmResults::cmdReset_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    layOut();
+    resize(560, 820);
 
+    connect(&records_, &RecordBook::changed, this, &frmResults::refresh);
+    refresh();
+}
+
+void frmResults::layOut() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading(QStringLiteral("本局各局（最新在上）"), board, this));
     layout->addWidget(board, 2);
@@ -110,10 +119,6 @@ frmResults::frmResults(RecordBook& records, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
-    resize(560, 820);
-
-    connect(&records_, &RecordBook::changed, this, &frmResults::refresh);
-    refresh();
 }
 
 void frmResults::refresh() {

@@ -34,6 +34,7 @@ public:
     void cmdReset_Click();
 
 private:
+    void layOut();
     void refresh();
 
     RecordBook& records_;

@@ -150,6 +150,30 @@ private slots:
         QVERIFY(t.Ended);
     }
 
+    // F10 opens the first menu and Escape leaves it; Alt with a letter opens that menu; Ctrl+Q
+    // closes the table.
+    void theKeysReachTheMenus() {
+        TableFixture fx;
+        frmDicora& t = fx.t();
+        t.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        const QList<QAction*> menus = t.menuBar()->actions();
+        QTest::keyClick(&t, Qt::Key_F10);
+        QTRY_VERIFY(menus[0]->menu()->isVisible());
+        QCOMPARE(t.menuBar()->activeAction(), menus[0]);
+        QTest::keyClick(menus[0]->menu(), Qt::Key_Escape);
+        QTest::keyClick(t.menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!menus[0]->menu()->isVisible());
+        QTest::keyClick(&t, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(menus[2]->menu()->isVisible());
+        QTest::keyClick(menus[2]->menu(), Qt::Key_Escape);
+        QTest::keyClick(t.menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!menus[2]->menu()->isVisible());
+        QSignalSpy ended(&t, &frmDicora::programEnded);
+        QTest::keyClick(&t, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(ended.count(), 1);
+    }
+
     void thePaceIsChosenAndRemembered() {
         TableFixture fx;
         item(fx.t(), "快")->trigger();
