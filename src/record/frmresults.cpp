@@ -82,7 +82,7 @@ frmResults::frmResults(RecordBook& records, QWidget* parent)
     board->setAccessibleName(QStringLiteral("本局各局"));
     board->setSelectionBehavior(QAbstractItemView::SelectRows);
     readOnlyRows(board);
-    board->setMinimumHeight(160);
+    board->setMinimumHeight(120);
 
     figures = new QTableWidget(figureNames().size(), 2, this);
     figures->setAccessibleName(QStringLiteral("統計"));
@@ -99,26 +99,32 @@ frmResults::frmResults(RecordBook& records, QWidget* parent)
     connect(cmdReset, &QPushButton::clicked, this, &frmResults::cmdReset_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     layOut();
-    resize(560, 820);
+    resize(780, 520);
 
     connect(&records_, &RecordBook::changed, this, &frmResults::refresh);
     refresh();
 }
 
+// The board and the dice on the left, the figures on the right: the window fits a screen of
+// 800 by 600, as the table does.
 void frmResults::layOut() {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading(QStringLiteral("本局各局（最新在上）"), board, this));
-    layout->addWidget(board, 2);
-    layout->addWidget(heading(QStringLiteral("統計"), figures, this));
-    layout->addWidget(figures);
-    layout->addWidget(
-        heading(QStringLiteral("本局骰子：各面及點數之次數（紅線為公平骰子之數）"), dice, this));
-    layout->addWidget(dice, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(heading(QStringLiteral("本局各局（最新在上）"), board, this));
+    left->addWidget(board, 1);
+    left->addWidget(heading(QStringLiteral("本局骰子（紅線為公平骰子之數）"), dice, this));
+    left->addWidget(dice);
+    auto* right = new QVBoxLayout;
+    right->addWidget(heading(QStringLiteral("統計"), figures, this));
+    right->addWidget(figures);
+    right->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdReset);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addLayout(right, 2);
 }
 
 void frmResults::refresh() {
