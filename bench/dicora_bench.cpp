@@ -6,7 +6,7 @@
 // chip flights and rolls, peak memory of a round against the bare window, and the speed of the
 // rules. Prints figures only; nothing here passes or fails.
 //
-//   dicora_bench [--starts N] [--rounds N] [--only startup|zoom|memory|pace|rules]...
+//   dicora_bench [--starts N] [--rounds N] [--only startup|zoom|memory|pace|paces|rules]...
 //
 // 11 start-ups of each program and 3 rounds by default; --only runs some parts alone.
 #include "game/savefile.h"
@@ -45,6 +45,15 @@ double nowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double mean(const std::vector<double>& v) {
+    if (v.empty())
+        return std::nan("");
+    double sum = 0;
+    for (const double x : v)
+        sum += x;
+    return sum / static_cast<double>(v.size());
 }
 
 double median(std::vector<double> v) {
@@ -369,6 +378,15 @@ int main(int argc, char* argv[]) {
         pace = run({gameProgram, "pace", paceDir}, 600);
     }
 
+    // 2b. Rounds with six rich gamblers at each pace the player can choose.
+    Run paces;
+    if (wanted("paces")) {
+        std::fprintf(stderr, "paces: three rounds with six gamblers at each pace...\n");
+        const std::string pacesDir =
+            makeSave(root + "/paces", 6, 1000000, {50, 50, 50}).toStdString();
+        paces = run({gameProgram, "paces", pacesDir}, 600);
+    }
+
     // 5. Rules.
     Run rules;
     if (wanted("rules")) {
@@ -424,6 +442,23 @@ int main(int argc, char* argv[]) {
         flights.resize(20);
     timerRows("chip flight", flights, 1000);
     timerRows("dice roll", values(pace, "rolls"), 6000);
+
+    // 正常 is timed above over ten rounds; 快 here.
+    timerRows("chip flight at 快", values(paces, "flights-fast"), 250);
+    timerRows("dice roll at 快", values(paces, "rolls-fast"), 1500);
+    for (const auto& [name, caption] :
+         {std::pair{"normal", "正常"}, std::pair{"fast", "快"}, std::pair{"instant", "極快"}}) {
+        const std::vector<double> flights = values(paces, std::string("flights-") + name);
+        const std::vector<double> rolls = values(paces, std::string("rolls-") + name);
+        const std::vector<double> waits = values(paces, std::string("waits-") + name);
+        rows.push_back({std::string("at ") + caption + ": flight, roll (means)",
+                        fmt("%.1f ms, ", mean(flights)) + fmt("%.1f ms", mean(rolls)), "-", "-",
+                        "-"});
+        rows.push_back({std::string("at ") + caption +
+                            ": a 6-gambler round's wait (6 flights + roll), mean of " +
+                            std::to_string(waits.size()),
+                        fmt("%.1f ms", mean(waits)), "-", "-", "-"});
+    }
 
     const double gr = median(roundRss) / 1024, br = median(bareRss) / 1024;
     rows.push_back({"peak memory (max RSS), a round with 6 gamblers, median of " +

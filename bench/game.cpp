@@ -15,13 +15,17 @@
 //   dicora_bench_game pace DIR    plays ten rounds at the game's own pace and reports the
 //                                 length of each chip flight and roll, and the CPU used while
 //                                 a speech waits for a press and while idle between rounds
+//   dicora_bench_game paces DIR   plays rounds at each pace the player can choose (正常, 快,
+//                                 極快) and reports the flights, the rolls and each round's
+//                                 wait for the flights and the roll
 //
-// Every mode runs at the game's own pace: nothing here changes the pace.
+// Every mode but paces runs at the game's own pace.
 #include "benchsupport.h"
 
 #include "game/mdldicora.h"
 #include "game/startup.h"
 #include "platform/fonts.h"
+#include "platform/pace.h"
 #include "platform/randomsource.h"
 #include "platform/viewsettings.h"
 #include "platform/zoom.h"
@@ -209,14 +213,14 @@ long fontFilesKb() {
     return kb;
 }
 
-void printTimes(const char* name, const std::vector<double>& ms) {
+void printTimes(const QByteArray& name, const std::vector<double>& ms) {
     QByteArray line(name);
     for (double v : ms)
         line += ' ' + QByteArray::number(v, 'f', 3);
     bench::say(line);
 }
 
-void pace(Autopilot& pilot) {
+void ownPace(Autopilot& pilot) {
     double speechCpu = -1;
     for (int round = 0; round < RoundsForPace; ++round) {
         if (round == 0)
@@ -262,11 +266,37 @@ void zoomToPaint(frmDicora* t) {
     printTimes("zoom-paint", times);
 }
 
+// Rounds at each of the player's paces; a round's wait is its flights and its roll.
+void eachPace(Autopilot& pilot) {
+    constexpr int RoundsEach = 3;
+    for (const pace::Pace p : {pace::Pace::Normal, pace::Pace::Fast, pace::Pace::Instant}) {
+        pace::setPace(p);
+        const QByteArray name = pace::nameOf(p).toLatin1();
+        std::vector<double> waits;
+        const std::size_t flights0 = pilot.flights.size(), rolls0 = pilot.rollLengths.size();
+        for (int round = 0; round < RoundsEach; ++round) {
+            const std::size_t f = pilot.flights.size(), r = pilot.rollLengths.size();
+            playRound(pilot);
+            double wait = 0;
+            for (std::size_t i = f; i < pilot.flights.size(); ++i)
+                wait += pilot.flights[i];
+            for (std::size_t i = r; i < pilot.rollLengths.size(); ++i)
+                wait += pilot.rollLengths[i];
+            waits.push_back(wait);
+        }
+        printTimes("flights-" + name,
+                   std::vector<double>(pilot.flights.begin() + flights0, pilot.flights.end()));
+        printTimes("rolls-" + name, std::vector<double>(pilot.rollLengths.begin() + rolls0,
+                                                        pilot.rollLengths.end()));
+        printTimes("waits-" + name, waits);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs("usage: dicora_bench_game start|round|zoom|pace DIR\n", stderr);
+        std::fputs("usage: dicora_bench_game start|round|zoom|pace|paces DIR\n", stderr);
         return 2;
     }
     const QByteArray mode(argv[1]);
@@ -295,7 +325,9 @@ int main(int argc, char* argv[]) {
                                   }
                                   pilot.attach(static_cast<frmDicora*>(w));
                                   if (mode == "pace")
-                                      pace(pilot);
+                                      ownPace(pilot);
+                                  else if (mode == "paces")
+                                      eachPace(pilot);
                                   else
                                       playRound(pilot);
                                   bench::say("fonts-kb " + QByteArray::number(fontFilesKb()));

@@ -4,6 +4,7 @@
 #include "game/mdldicora.h"
 #include "game/startup.h"
 #include "platform/commandline.h"
+#include "platform/pace.h"
 #include "platform/randomsource.h"
 #include "platform/viewsettings.h"
 #include "table/frmdicora.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     mdlDicora game(random);
     QApplication app(argc, argv);
     setUpApplication(game);
+    pace::setPace(reading.options.pace.value_or(pace::remembered()));
     viewsettings::start(reading.options.zoomPercent,
                         frmDicora::tableSizeAt(1.0, frmDicora::FullHeight));
     Main(game, QCoreApplication::applicationDirPath(),

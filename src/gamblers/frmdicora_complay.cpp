@@ -4,6 +4,7 @@
 // Computer betting and the flight of a computer gambler's chip.
 #include "gamblers/complay.h"
 #include "game/mdldicora.h"
+#include "platform/pace.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
@@ -47,9 +48,19 @@ void frmDicora::MoveXY(float startLeft, float startTop, float targetLeft, float 
     MoveIndex = index;
     VbImage* chip = imgMoney[index];
     chip->setPicture(pictures::silverChip());
-    tmrMoveXY->start();
+    // The pace chosen now holds for the whole flight. At 極快 the twenty steps are taken at
+    // once, so that the chip lands exactly where the flight would have left it.
+    flightPace_ = pace::current();
+    const bool animated = flightPace_ != pace::Pace::Instant;
+    if (animated) {
+        flightClock_.start();
+        pace::waitForTick(tmrMoveXY, flightPace_, FlightTickMilliseconds, 0, flightClock_);
+        tmrMoveXY->start();
+    }
     chip->moveTwips(startLeft, startTop);
     chip->show();
+    while (!animated && !MoveDone)
+        tmrMoveXY_Timer();
 }
 
 void frmDicora::tmrMoveXY_Timer() {
@@ -57,8 +68,11 @@ void frmDicora::tmrMoveXY_Timer() {
     // Each step adds to where the chip stands now; the twentieth leaves it at the landing point.
     chip->moveTwips(chip->left() + StepX, chip->top() + StepY);
     ++MoveTicks;
-    if (MoveTicks < FlightTicks)
+    if (MoveTicks < FlightTicks) {
+        pace::waitForTick(tmrMoveXY, flightPace_, FlightTickMilliseconds, MoveTicks,
+                          flightClock_);
         return;
+    }
     chip->setPicture(imgMoney[0]->picture());
     MoveTicks = 0;
     MoveDone = true;

@@ -30,6 +30,7 @@ QCoro::Task<> frmDicora::LendMoney(std::int16_t seat) {
     }
     MsgScr(seat, FarewellLine);
     gambler.Active = False;
+    roundSoFar.departures.push_back(seat);
 }
 
 QCoro::Task<bool> frmDicora::CanYouLendMoney(std::int16_t seat) {
@@ -51,6 +52,7 @@ QCoro::Task<bool> frmDicora::CanYouLendMoney(std::int16_t seat) {
     // With no winnings to pay in, this only shows the wallet and the total anew.
     player.Winnings = 0;
     player.Money = TotalMoney(0);
+    roundSoFar.loans.push_back({seat, Loan});
     co_return true;
 }
 
@@ -66,4 +68,5 @@ QCoro::Task<> frmDicora::ReturnMoney(std::int16_t seat) {
     if (Ended)
         co_return;
     gambler.Debt = 0;
+    roundSoFar.repayments.push_back({seat, debt});
 }

@@ -49,6 +49,9 @@ public:
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 0;
+        // Alt alone goes to the table's menu bar, as on other desktops.
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };

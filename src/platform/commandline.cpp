@@ -4,6 +4,7 @@
 #include "platform/commandline.h"
 
 #include "game/zoomoption.h"
+#include "platform/paceoption.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -110,6 +111,7 @@ void addGameOptions(QCommandLineParser& parser) {
     parser.addOption(helpOption());
     parser.addOption(versionOption());
     zoomoption::addTo(parser);
+    addPaceOption(parser);
     addQtOptions(parser);
 }
 
@@ -120,6 +122,10 @@ QString readGameOptions(const QCommandLineParser& parser, GameOptions& options) 
     if (!zoom.error.isEmpty())
         return zoom.error;
     options.zoomPercent = zoom.percent;
+    const PaceOption pace = paceOption(parser);
+    if (!pace.error.isEmpty())
+        return pace.error;
+    options.pace = pace.pace;
     return {};
 }
 

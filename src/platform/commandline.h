@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include "platform/pace.h"
+
 #include <QStringList>
 #include <optional>
 
@@ -18,6 +20,7 @@ namespace commandline {
 // The values of the game's options, each empty when not given.
 struct GameOptions {
     std::optional<int> zoomPercent; // --zoom
+    std::optional<pace::Pace> pace;  // --pace
 };
 
 // What to do after reading the command line: start the game, or print and end with a status.

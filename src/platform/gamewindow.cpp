@@ -262,6 +262,11 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::showEvent(QShowEvent* event) {
+    // Controls inside a child area of the window (the table below its menu bar) are guarded as
+    // well, the guard again in front of every filter their window put on them.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (!control->isWindow())
+            control->installEventFilter(keyGuard_);
     QWidget::showEvent(event);
     if (centred_)
         return;

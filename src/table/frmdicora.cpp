@@ -7,6 +7,7 @@
 #include "table/frmdicora.h"
 
 #include "game/mdldicora.h"
+#include "game/recordbook.h"
 #include "help/frmhelp.h"
 #include "platform/pictures.h"
 #include "platform/randomsource.h"
@@ -28,10 +29,14 @@ frmDicora::frmDicora(mdlDicora& game, QWidget* parent)
     setWindowTitle(QStringLiteral("骰局 V1.0"));
     setWindowIcon(pictures::tableIcon());
     setAccessibleName(QStringLiteral("骰局"));
+    records_ = new RecordBook(game.SaveDir, game.Resumed, this);
+    connect(this, &frmDicora::roundPlayed, records_, &RecordBook::add);
     buildControls();
+    placeTableBelowMenuBar();
     connectHandlers();
     setUpKeyboard();
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    buildMenus();
     Form_Load();
 }
 

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "betting/wallet.h"
+#include "game/roundrecord.h"
 #include "table/roundphase.h"
 #include "table/settlement.h"
 
+#include "platform/pace.h"
+
 #include "platform/gamewindow.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -16,12 +20,15 @@
 #include <qcoro/qcorotask.h>
 #include <utility>
 
+class QMenuBar;
 class QPushButton;
 class QTimer;
+class RecordBook;
 class VbImage;
 class VbLabel;
 class frmHelp;
 struct TableKey;
+class frmResults;
 struct mdlDicora;
 
 // The table: the green betting areas, the side panel with the buttons, dice and the chip
@@ -38,6 +45,9 @@ public:
     static constexpr int TableOnlyHeight = 4545; // the speech row cut off
     static constexpr std::int16_t ArrowCursor = 1;
     static constexpr std::int16_t ChipCursor = 99;
+    // The animations' ticks at the game's own pace: 20 of a chip's flight, 30 of the roll.
+    static constexpr int FlightTickMilliseconds = 50;
+    static constexpr int RollTickMilliseconds = 200;
 
     explicit frmDicora(mdlDicora& game, QWidget* parent = nullptr);
     ~frmDicora() override;
@@ -59,6 +69,8 @@ public:
     Wallet wallet;
     // Set once the window has been closed: the program is over and no waiting step goes on.
     bool Ended = false;
+    // The round being played, as the rules describe it; handed on by roundPlayed at its end.
+    RoundRecord roundSoFar;
 
     // --- What the controls hold (table/frmdicora.cpp) ---
     // The game keeps some of the round's state where the player sees it; these name it.
@@ -98,6 +110,7 @@ public:
     // --- Window (table/frmdicora.cpp) ---
     void Form_Load();
     void Form_QueryUnload();
+    // The table's area below the menu bar: its height in twips, with or without the speech row.
     void setClientHeight(int twipsHeight);
     int clientHeight() const { return clientHeight_; } // in twips
 
@@ -197,6 +210,19 @@ public:
     QCoro::Task<> cmdAINow_Click();
     QCoro::Task<> cmdAIMoney_Click();
 
+    // --- The record of play (table/frmdicora.cpp): every round played, kept beside the save ---
+    RecordBook* records() const { return records_; }
+
+    // --- The menu bar (table/frmdicora_menu.cpp) ---
+    QMenuBar* menuBar() const { return menuBar_; }
+    // Where the table's controls are: the area below the menu bar.
+    QWidget* tableArea() const { return tableArea_; }
+    int menuBarHeight() const; // in pixels
+    // 戰績, opened or brought to the front; 關於骰局.
+    void showResults();
+    void showAbout();
+    frmResults* results() const { return results_; }
+
     // --- Help (table/frmdicora.cpp) ---
     void cmdHelp_Click();
 
@@ -210,6 +236,8 @@ signals:
     void programEnded();
     // A round handler has run to its end (tests and benchmarks wait for it).
     void roundStepFinished();
+    // A round has been played to its end: once a round, before the save or the game's ending.
+    void roundPlayed(const RoundRecord& round);
 
 protected:
     // --- Window events (table/frmdicora.cpp) ---
@@ -229,6 +257,8 @@ private:
     void buildControls();   // table/frmdicora_layout.cpp
     void connectHandlers(); // table/frmdicora.cpp
     void setUpKeyboard();   // table/frmdicora_keys.cpp
+    void buildMenus();      // table/frmdicora_menu.cpp
+    void placeTableBelowMenuBar();
 
     // --- The round's waits and the steps of the throw (table/frmdicora_round.cpp) ---
     QCoro::Task<> waitMoveDone();
@@ -261,6 +291,11 @@ private:
     bool followsStep_ = true; // its size is the table's at the game's zoom, not the player's
 
     std::int16_t mousePointer_ = ArrowCursor;
+    // The pace of the flight and of the roll under way, chosen as each began.
+    pace::Pace flightPace_ = pace::Pace::Normal;
+    pace::Pace rollPace_ = pace::Pace::Normal;
+    QElapsedTimer flightClock_;
+    QElapsedTimer rollClock_;
     frmHelp* help_ = nullptr;
     RoundPhase phase_ = RoundPhase::BetweenRounds;
     // The last throw as the table showed it, for a player who asks again.
@@ -271,4 +306,8 @@ private:
     int saidAgain_ = 0;
     std::pair<qsizetype, QString> keptSeen_;
     bool totalTold_ = false;
+    RecordBook* records_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* tableArea_ = nullptr;
+    frmResults* results_ = nullptr;
 };

@@ -35,7 +35,8 @@ VbLabel* makeLabel(QWidget* parent, const LabelLayout& layout) {
     label->setAlignment((layout.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setBorder(true);
     label->setCaption(layout.caption);
-    label->setAccessibleName(layout.accessibleName.isEmpty() ? layout.caption : layout.accessibleName);
+    label->setAccessibleName(layout.accessibleName.isEmpty() ? layout.caption
+                                                             : layout.accessibleName);
     return label;
 }
 
@@ -156,6 +157,6 @@ void frmDicora::buildControls() {
         listing->setEnabled(false);
     }
 
-    tmrMoveXY = makeTimer(this, 50);
-    tmrShowRnd = makeTimer(this, 200);
+    tmrMoveXY = makeTimer(this, FlightTickMilliseconds);
+    tmrShowRnd = makeTimer(this, RollTickMilliseconds);
 }

@@ -7,6 +7,7 @@
 #include "game/savefile.h"
 #include "platform/accessibility.h"
 #include "platform/awaitbox.h"
+#include "platform/pace.h"
 #include "platform/randomsource.h"
 #include "platform/vbwidgets.h"
 #include "table/betcodes.h"
@@ -20,6 +21,9 @@
 
 QCoro::Task<> frmDicora::cmdGameStart_Click() {
     showRoundPhase(RoundPhase::ComputersBetting);
+    roundSoFar = RoundRecord{};
+    roundSoFar.seats.resize(static_cast<std::size_t>(game.HowPeople) + 1);
+    roundSoFar.moneyBefore = game.Players[0].Money;
     for (int i = 0; i < 3; ++i) {
         Dice[i] = static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1);
         lblDisplay[i]->setCaption(QStringLiteral("？"));
@@ -72,10 +76,20 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
 // The roll animation, then the dice drawn at 開始 (or the triple a gambler made of them).
 QCoro::Task<bool> frmDicora::revealDice() {
     RollDone = false;
-    tmrShowRnd->start();
+    // At 極快 the roll's ticks run at once: the same draws of the random source, no waiting.
+    rollPace_ = pace::current();
+    if (rollPace_ == pace::Pace::Instant) {
+        while (!RollDone)
+            tmrShowRnd_Timer();
+    } else {
+        rollClock_.start();
+        pace::waitForTick(tmrShowRnd, rollPace_, RollTickMilliseconds, 0, rollClock_);
+        tmrShowRnd->start();
+    }
     co_await waitRollDone();
     if (Ended)
         co_return false;
+    roundSoFar.dice = Dice;
     QStringList faces;
     for (int i = 0; i < 3; ++i) {
         lblDisplay[i]->setCaption(DrawCN(Dice[i]));
@@ -153,6 +167,11 @@ QCoro::Task<bool> frmDicora::endRound() {
         imgMoney[seat]->hide();
     showRoundPhase(RoundPhase::BetweenRounds);
     const std::int32_t money = game.Players[0].Money;
+    roundSoFar.moneyAfter = money;
+    roundSoFar.ending = money <= 0                      ? RoundEnding::Broke
+                        : money >= mdlDicora::BankLimit ? RoundEnding::BankBroken
+                                                        : RoundEnding::GoesOn;
+    emit roundPlayed(roundSoFar);
     if (money <= 0 || money >= mdlDicora::BankLimit) {
         co_await awaitbox::ok(this, money <= 0
                                         ? QStringLiteral("你已輸光了")
@@ -221,6 +240,7 @@ void frmDicora::showRoundPhase(RoundPhase phase) {
 void frmDicora::tmrShowRnd_Timer() {
     ++RollTicks;
     if (RollTicks < 30) {
+        pace::waitForTick(tmrShowRnd, rollPace_, RollTickMilliseconds, RollTicks, rollClock_);
         for (int i = 0; i < 3; ++i)
             lblDisplay[i]->setCaption(
                 DrawCN(static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1)));

@@ -16,6 +16,9 @@ void frmDicora::CheckWin(std::int16_t seat) {
         lastResult_ = lblState->text();
     }
     game.Players[seat].Winnings = payout.amount;
+    const auto index = static_cast<std::size_t>(seat);
+    if (index < roundSoFar.seats.size())
+        roundSoFar.seats[index] = SeatRound{betCode(seat), Stake[seat], payout.amount};
     imgMoney[seat]->tag.clear();
     imgMoney[seat]->setToolTip(QString());
     Stake[seat] = 0;

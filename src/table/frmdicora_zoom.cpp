@@ -3,9 +3,9 @@
 
 // The table window at the game's zoom: its size follows the zoom; a window resized by its
 // edges, maximised or full screen shows the table at the largest zoom at which it fits,
-// centred on the black background. Every control lies at one origin, twipsOrigin(); a bar
-// given to setTopBar (a menu bar) sits above the table across the window, and the table's
-// origin, its fitting zoom and the window's size leave its height free.
+// centred on the black background. Every control lies at one origin, twipsOrigin(), the corner
+// of the table's area; a bar given to setTopBar (the menu bar) sits above the table across the
+// window, and the table's origin, its fitting zoom and the window's size leave its height free.
 #include "platform/twips.h"
 #include "platform/zoom.h"
 #include "table/frmdicora.h"
@@ -129,6 +129,9 @@ void frmDicora::layOutTable(double zoom) {
     const QPoint origin(std::max(0, (width() - box.width()) / 2),
                         top + std::max(0, (height() - top - box.height()) / 2));
     const bool changed = zoom != this->zoom();
+    // The table's controls lie in its area, placed from the area's corner.
+    if (tableArea_)
+        tableArea_->setGeometry(QRect(origin, tableSizeAt(zoom, boxHeight)));
     applyZoom(zoom, origin);
     if (changed && handHoldsChips())
         setMousePointer(ChipCursor);

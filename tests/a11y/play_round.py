@@ -286,8 +286,30 @@ class Round:
         self.say(f"found the game: {self.app.name}")
         self.choose_no_gamblers()
         table = self.window(TABLE, (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW), "frame or window")
+        self.read_menus(table)
         self.take_chips(table)
         self.throw_and_read(table)
+
+    def read_menus(self, table):
+        """The menu bar and its items, each with its name, role and key."""
+        bar = self.control("功能表", (pyatspi.ROLE_MENU_BAR,), table)
+        menus = [bar[i].name for i in range(bar.childCount)]
+        self.check(menus == ["遊戲(G)", "設定(S)", "說明(H)"], f"the menus are {menus}")
+        items = {"戰績(R)…": "Ctrl+R", "離開(Q)": "Ctrl+Q", "遊戲說明(H)": "F1",
+                 "關於骰局(A)": "Alt+A", "速度(P)": "Alt+P", "正常": "", "快": "", "極快": ""}
+        for name, key in items.items():
+            item = self.find(name, (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU,
+                                    pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM),
+                             bar)
+            if not self.check(item is not None, f"a menu item {name}"):
+                continue
+            try:
+                actions = item.queryAction()
+                bindings = [actions.getKeyBinding(i) for i in range(actions.nActions)]
+            except NotImplementedError:
+                bindings = []
+            self.check(key == "" or any(key in b for b in bindings),
+                       f"{name} ({item.getRoleName()}) has the key {key!r}: {bindings}")
 
     def choose_no_gamblers(self):
         dialog = self.window(DIALOG, (pyatspi.ROLE_DIALOG,), "dialog")

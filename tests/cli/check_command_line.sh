@@ -58,6 +58,9 @@ check 2 "" "dicora: --zoom takes a whole percent from 100 to 400, not '50'" dico
 check 2 "" "dicora: --zoom takes a whole percent from 100 to 400, not 'big'" dicora --zoom big
 check 2 "" "dicora: Missing value after '--zoom'." dicora --zoom
 check 1 "" "xvfb-run -a dicora --zoom 150" dicora --zoom 150
+check 0 "--pace <normal|fast|instant>" "" dicora --help
+check 2 "" "dicora: --pace takes normal, fast or instant, not 'slow'" dicora --pace slow
+check 1 "" "xvfb-run -a dicora --pace fast --zoom 200" dicora --pace fast --zoom 200
 
 if [ "$failures" -ne 0 ]; then
     echo "command line: $failures cases failed"

@@ -95,10 +95,15 @@ play_round() {
     for _ in 1 2 3; do press "$setting" 24 16; done
     press "$setting" 148 40 # 確定
     table=$(window_of '^骰局 V')
-    press "$table" 356 100 # 開始
-    press "$table" 388 264 # a $1000 chip into the hand
-    press "$table" 112 80  # onto 大
-    press "$table" 420 100 # 開骰: the dice roll for six seconds, then the round is saved
+    # The table lies below the menu bar: the window is the bar's height taller than its 303
+    # pixels.
+    local height bar
+    height=$(xdotool getwindowgeometry --shell "$table" | sed -n 's/^HEIGHT=//p')
+    bar=$((height - 303))
+    press "$table" 356 $((100 + bar)) # 開始
+    press "$table" 388 $((264 + bar)) # a $1000 chip into the hand
+    press "$table" 112 $((80 + bar))  # onto 大
+    press "$table" 420 $((100 + bar)) # 開骰: the dice roll for six seconds, then the round is saved
     for _ in $(seq 300); do
         [ -f "$save" ] && break
         sleep 0.1

@@ -217,9 +217,13 @@ QWidget* Monkey::pickWindow() {
 }
 
 QWidget* Monkey::pickControl(QWidget* window) {
-    // One press in five goes anywhere in the window.
-    if (choose_.chance(0.2))
+    // One press in five goes anywhere in the window (at the table, anywhere in the table: its
+    // menus have tests of their own).
+    if (choose_.chance(0.2)) {
+        if (auto* t = qobject_cast<frmDicora*>(window))
+            return t->tableArea();
         return window;
+    }
     QList<QWidget*> pool;
     if (auto* t = qobject_cast<frmDicora*>(window)) {
         const double r = choose_.unit();

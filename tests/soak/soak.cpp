@@ -11,10 +11,14 @@
 #include "driver.h"
 
 #include "support/betareas.h"
+#include "support/files.h"
 #include "support/rulesmodel.h"
 
 #include "game/frmsetting.h"
+#include "game/playrecord.h"
+#include "game/recordbook.h"
 #include "game/startup.h"
+#include "platform/pace.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
 
@@ -92,6 +96,7 @@ private:
     QString pressAnswer(QMessageBox* box, QMessageBox::StandardButton answer);
     void pressToCloseTalk();
     void pumpUntil(const std::function<bool()>& done, const QString& what);
+    QStringList recordProblems(const RoundRecord& expected);
 
     int rounds_;
     std::uint32_t seed_;
@@ -111,6 +116,10 @@ private:
     int talksClosed_ = 0;
     int flights_ = 0;
     std::vector<Event> events_;
+    // The rounds the table handed on, and the rounds of this game and of the run.
+    std::vector<RoundRecord> handedOn_;
+    std::int64_t gameRounds_ = 0;
+    std::int64_t runRounds_ = 0;
     QString step_;
     // Totals over the run, printed at the end.
     long long presses_ = 0, loansAsked_ = 0, loansMade_ = 0, repayments_ = 0, departures_ = 0;
@@ -189,6 +198,9 @@ void Soak::startGame() {
     QObject::connect(table_, &frmDicora::roundStepFinished, table_, [this] { ++stepsFinished_; });
     QObject::connect(table_, &frmDicora::talkClosed, table_, [this] { ++talksClosed_; });
     QObject::connect(table_, &frmDicora::moveDone, table_, [this] { ++flights_; });
+    QObject::connect(table_, &frmDicora::roundPlayed, table_,
+                     [this](const RoundRecord& round) { handedOn_.push_back(round); });
+    gameRounds_ = 0;
     failIf(freshGameProblems(t()), QStringLiteral("a fresh game"));
     track_.start(*game_);
 }
@@ -205,7 +217,8 @@ void Soak::computersBet(Seats7& seats) {
     ++presses_;
     const int seated = static_cast<int>(
         std::count_if(seats.begin() + 1, seats.end(), [](const SeatRound& s) { return s.seated; }));
-    if (seated > 0)
+    // At 極快 the gamblers' bets are all placed by the time the press is over.
+    if (seated > 0 && pace::current() != pace::Pace::Instant)
         failIf(buttonProblems(t(), RoundPhase::ComputersBetting),
                QStringLiteral("the round started"));
     pumpUntil(
@@ -412,9 +425,10 @@ void Soak::placeBet() {
                           ? chips[choose_.below(int(chips.size()))]
                           : areas[static_cast<std::size_t>(choose_.below(int(areas.size())))].area;
     const QPoint at = pointIn(target, choose_, 3);
-    const QPoint inWindow = target->mapTo(&table, at);
+    // Where the press lands on the table, below the menu bar.
+    const QPoint inWindow = target->mapTo(table.tableArea(), at);
     // The bet goes where the press lands: on a chip, the area under that chip.
-    const QWidget* under = table.childAt(inWindow);
+    const QWidget* under = table.tableArea()->childAt(inWindow);
     QString code;
     for (int seat = 1; seat <= Seats; ++seat)
         if (under == table.imgMoney[seat])
@@ -505,7 +519,7 @@ void Soak::pressToCloseTalk() {
     QList<QWidget*> targets{table.lblMsg,       table.imgMsg,        table.lblState,
                             table.lblHandMoney, table.lblTotalMoney, table.lblBig,
                             table.lblSmall,     table.cmdGameStart,  table.cmdOpen,
-                            table.cmdAINow,     table.cmdAIMoney,    &table};
+                            table.cmdAINow,     table.cmdAIMoney,    table.tableArea()};
     for (int i = 0; i < 3; ++i)
         targets << table.lblDisplay[i] << table.lblMoney[i] << table.lblMoneyX[i];
     for (int i = 0; i < 6; ++i)
@@ -523,7 +537,7 @@ void Soak::pressToCloseTalk() {
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = buttons[choose_.below(3)];
     QPoint at = pointIn(target, choose_);
-    if (target == &table && table.childAt(at) == table.cmdHelp) {
+    if (target == table.tableArea() && table.tableArea()->childAt(at) == table.cmdHelp) {
         target = table.lblMsg; // a point of the window that lies on 說明
         at = pointIn(target, choose_);
     }
@@ -562,8 +576,11 @@ void Soak::throwAndPlayOut(const Seats7& seats) {
     const int finishedBefore = stepsFinished_;
     pressCentre(t().cmdOpen);
     ++presses_;
-    failIf(buttonProblems(t(), RoundPhase::Throw), QStringLiteral("the throw started"));
-    if (!t().tmrShowRnd->isActive())
+    // At 極快 a round with nobody left to speak is over by the time the press is.
+    if (stepsFinished_ == finishedBefore)
+        failIf(buttonProblems(t(), RoundPhase::Throw), QStringLiteral("the throw started"));
+    // At 極快 the roll is over as soon as it starts.
+    if (!t().tmrShowRnd->isActive() && pace::current() != pace::Pace::Instant)
         fail(QStringLiteral("the dice do not roll"));
 
     QElapsedTimer quiet;
@@ -644,6 +661,10 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
     };
 
     std::int32_t player = playerBefore;
+    RoundRecord expected;
+    expected.dice = t().Dice;
+    expected.seats.resize(Seats + 1);
+    expected.moneyBefore = playerBefore + playerStake;
     std::array<std::int32_t, 7> money{}, debt{};
     std::array<bool, 7> seated{};
     for (int seat = 1; seat <= Seats && problems.isEmpty(); ++seat) {
@@ -655,6 +676,7 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
         if (!s.seated)
             continue;
         const std::int32_t won = model::payout(s.code, s.stake, dice);
+        expected.seats[seat] = {s.code, s.stake, won};
         money[seat] = model::addHeld(s.money - s.stake, won);
         if (const Event* e = take(Event::Speech, character.Name + QStringLiteral("'s talk"))) {
             bool known = false;
@@ -676,10 +698,12 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                     << QStringLiteral("expected the repayment '%1', got '%2'").arg(text, e->text);
             player += debt[seat];
             money[seat] -= debt[seat];
+            expected.repayments.push_back({seat, debt[seat]});
             debt[seat] = 0;
         }
     }
     const std::int32_t playerWon = model::payout(playerCode, playerStake, dice);
+    expected.seats[0] = {playerCode, playerStake, playerWon};
     playerWins_ += playerWon > 0;
     player = model::addHeld(player, playerWon);
     const QString result = model::resultText(playerStake, playerWon);
@@ -724,6 +748,7 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                 money[seat] = model::Loan;
                 debt[seat] += model::LoanOwed;
                 player -= model::Loan;
+                expected.loans.push_back({seat, model::Loan});
             } else {
                 e = take(Event::Speech, character.Name + QStringLiteral("'s farewell"));
             }
@@ -733,6 +758,7 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                 problems << QStringLiteral("%1 said %2 instead of its farewell")
                                 .arg(character.Name, describe(*e));
             seated[seat] = false;
+            expected.departures.push_back(seat);
             ++departures_;
         }
     }
@@ -746,7 +772,10 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                 ++lost_;
             else
                 ++brokeTheBank_;
+            expected.ending = player <= 0 ? RoundEnding::Broke : RoundEnding::BankBroken;
         }
+        expected.moneyAfter = player;
+        problems << recordProblems(expected);
         if (next < events_.size())
             problems << QStringLiteral("more than the rules give: %1").arg(describe(events_[next]));
     }
@@ -782,6 +811,40 @@ void Soak::checkOutcome(const Seats7& seats, std::int32_t playerBefore, const QS
                         .arg(playerCode, seen.join(QStringLiteral(", ")));
     }
     failIf(problems, QStringLiteral("the round's outcome"));
+}
+
+// The round the table handed on, against the model's, and the record files beside the save
+// against the rounds played: the board's newest round, its length and the counts of rounds.
+QStringList Soak::recordProblems(const RoundRecord& expected) {
+    QStringList problems;
+    if (handedOn_.size() != 1 || !(handedOn_.front() == expected))
+        problems << QStringLiteral("the table handed on %1 rounds: %2; expected %3")
+                        .arg(handedOn_.size())
+                        .arg(handedOn_.empty() ? QString() : describe(handedOn_.front()),
+                             describe(expected));
+    handedOn_.clear();
+    ++gameRounds_;
+    ++runRounds_;
+    const QDir dir(game_->SaveDir);
+    const auto record = decodeGameRecord(readAll(dir.filePath(RecordBook::BoardFileName)));
+    const auto all = decodeTotals(readAll(dir.filePath(RecordBook::TotalsFileName)));
+    if (!record || !all)
+        return problems << QStringLiteral("a record file cannot be read back");
+    const std::size_t board = std::min<std::size_t>(gameRounds_, GameRecord::BoardLimit);
+    const BoardRound newest{expected.dice, expected.player().code, expected.player().stake};
+    if (record->totals.rounds != gameRounds_ || record->board.size() != board ||
+        !(record->board.front() == newest) || all->rounds != runRounds_ || all->games != games_)
+        problems << QStringLiteral("the record holds %1 rounds on a board of %2 and %3 of %4 "
+                                   "games in all; expected %5, %6, %7 and %8")
+                        .arg(record->totals.rounds)
+                        .arg(record->board.size())
+                        .arg(all->rounds)
+                        .arg(all->games)
+                        .arg(gameRounds_)
+                        .arg(board)
+                        .arg(runRounds_)
+                        .arg(games_);
+    return problems;
 }
 
 void Soak::playRound() {
@@ -855,9 +918,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qint64 rounds = 5000;
     qint64 seed = 1;
-    if (!startRun({{QStringLiteral("--rounds"), &rounds}, {QStringLiteral("--seed"), &seed}},
-                  "dicora_soak [--rounds N] [--seed S]"))
+    qint64 instant = 0;
+    if (!startRun({{QStringLiteral("--rounds"), &rounds},
+                   {QStringLiteral("--seed"), &seed},
+                   {QStringLiteral("--instant"), &instant}},
+                  "dicora_soak [--rounds N] [--seed S] [--instant 1]"))
         return 2;
+    // --instant 1: the player's pace 極快, every flight and roll over at once.
+    if (instant != 0)
+        pace::setPace(pace::Pace::Instant);
     Soak soak(static_cast<int>(rounds), static_cast<std::uint32_t>(seed));
     return soak.run();
 }

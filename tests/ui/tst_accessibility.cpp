@@ -24,7 +24,7 @@
 namespace {
 
 QWidget* control(frmDicora& t, const QString& name) {
-    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->accessibleName() == name)
             return w;
     return nullptr;
@@ -486,7 +486,7 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked() {
     // Each once, in the order the game shows them; none for the roll's faces.
     QCOMPARE(announced(), expected);
     // What says them is no control: nameless, hidden, out of the tab chain.
-    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QAccessibleInterface* iface = reader(w);
         if (iface->role() != QAccessible::Notification)
             continue;

@@ -92,7 +92,7 @@ void HighDpiTest::bordersAreOneLogicalPixelThatShowsOnEveryBackground() {
     t.setClientHeight(frmDicora::FullHeight);
     t.MsgScr(1, 0);
     QVERIFY(moveTo(t, ratio));
-    const QPixmap grab = t.grab();
+    const QPixmap grab = t.tableArea()->grab(); // the table, below the menu bar
     QCOMPARE(grab.devicePixelRatio(), ratio);
     const QImage shot = grab.toImage();
 

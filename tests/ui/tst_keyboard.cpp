@@ -35,7 +35,7 @@ void repeat(QWidget* target, int key) {
 }
 
 QWidget* control(frmDicora& t, const QString& name) {
-    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->accessibleName() == name)
             return w;
     return nullptr;
@@ -83,7 +83,7 @@ bool showsFrame(QWidget* w) {
 }
 
 bool anyControlShowsAFrame(frmDicora& t) {
-    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isVisible() && (qobject_cast<VbLabel*>(w) || qobject_cast<VbImage*>(w)) &&
             showsFrame(w))
             return true;

@@ -223,10 +223,10 @@ void RoundTest::theWindowGrowsForTheTalkAndShrinksAfter() {
         }
     } watcher;
     watcher.heights = &heights;
-    t.installEventFilter(&watcher);
+    t.tableArea()->installEventFilter(&watcher); // the table, below the menu bar
     clickOn(t.cmdOpen);
     QVERIFY(waitUntil([&] { return finished.count() > 0; }));
-    t.removeEventFilter(&watcher);
+    t.tableArea()->removeEventFilter(&watcher);
     QVERIFY(!heights.isEmpty());
     QCOMPARE(heights.first(), frmDicora::FullHeight);
     QCOMPARE(heights.last(), frmDicora::TableOnlyHeight);

@@ -28,9 +28,13 @@ struct DialogFixture {
     }
     ~DialogFixture() {
         delete dialog.data();
+        // Collected first: a table takes its menus, windows of their own, with it.
+        QList<QPointer<QWidget>> tables;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmDicora*>(w))
-                delete w;
+                tables << w;
+        for (const QPointer<QWidget>& table : tables)
+            delete table.data();
     }
     frmDicora* table() const {
         for (QWidget* w : QApplication::topLevelWidgets())

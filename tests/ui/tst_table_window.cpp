@@ -45,7 +45,8 @@ void TableWindowTest::aFreshTableOpensWithTenThousandInChips() {
     TableFixture fx(3);
     frmDicora& t = fx.t();
     QCOMPARE(t.windowTitle(), QStringLiteral("骰局 V1.0"));
-    QCOMPARE(t.size(), QSize(456, 303));
+    QCOMPARE(t.tableArea()->size(), QSize(456, 303));
+    QCOMPARE(t.size(), QSize(456, 303 + t.menuBarHeight()));
     QCOMPARE(t.clientHeight(), 4545);
     QCOMPARE(t.lblTotalMoney->caption(), QStringLiteral("$10000"));
     QCOMPARE(t.lblHandMoney->caption(), QStringLiteral("$0"));
@@ -149,23 +150,23 @@ void TableWindowTest::chipsLieAboveTheAreasAndThePlayersAboveTheRest() {
         chip->show();
     }
     const QPoint onTheChips = t.imgMoney[0]->geometry().center();
-    QCOMPARE(t.childAt(onTheChips), t.imgMoney[0]);
+    QCOMPARE(t.tableArea()->childAt(onTheChips), t.imgMoney[0]);
     t.imgMoney[0]->hide();
-    QCOMPARE(t.childAt(onTheChips), t.imgMoney[6]);
+    QCOMPARE(t.tableArea()->childAt(onTheChips), t.imgMoney[6]);
     for (int seat = 6; seat >= 2; --seat) {
         t.imgMoney[seat]->hide();
-        QCOMPARE(t.childAt(onTheChips), t.imgMoney[seat - 1]);
+        QCOMPARE(t.tableArea()->childAt(onTheChips), t.imgMoney[seat - 1]);
     }
     // A flying chip passes over the side panel; the buttons stay in front of everything.
     t.imgMoney[1]->moveTwips(4920, 1320);
-    QCOMPARE(t.childAt(t.imgMoney[1]->geometry().center()), t.cmdGameStart);
+    QCOMPARE(t.tableArea()->childAt(t.imgMoney[1]->geometry().center()), t.cmdGameStart);
     t.imgMoney[1]->moveTwips(4920, 3240);
-    QCOMPARE(t.childAt(t.imgMoney[1]->geometry().center()), t.imgMoney[1]);
+    QCOMPARE(t.tableArea()->childAt(t.imgMoney[1]->geometry().center()), t.imgMoney[1]);
     // The speech row lies above the chips.
     t.setClientHeight(frmDicora::FullHeight);
     t.lblMsg->show();
     t.imgMoney[1]->moveTwips(600, 4700);
-    QCOMPARE(t.childAt(t.imgMoney[1]->geometry().center()), t.lblMsg);
+    QCOMPARE(t.tableArea()->childAt(t.imgMoney[1]->geometry().center()), t.lblMsg);
 }
 
 void TableWindowTest::chipSpacingFollowsTheNumberOfGamblers() {
@@ -357,7 +358,7 @@ void TableWindowTest::eachPressOfADoubleClickClosesASpeech() {
     frmDicora& t = fx.t();
     t.setClientHeight(frmDicora::FullHeight);
     QWidget* target = nullptr;
-    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->accessibleName() == control)
             target = w;
     QVERIFY(target);
@@ -391,7 +392,7 @@ void TableWindowTest::withNoSpeechShownPressesChangeNothing() {
 
 void TableWindowTest::everyControlHasAnAccessibleName() {
     TableFixture fx;
-    for (QWidget* w : fx.t().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : fx.t().tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
 }
 

@@ -12,6 +12,8 @@
 
 #include "game/frmsetting.h"
 #include "game/mdldicora.h"
+#include "game/playrecord.h"
+#include "game/recordbook.h"
 #include "game/roster.h"
 #include "game/savefile.h"
 #include "game/startup.h"
@@ -30,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -117,6 +120,7 @@ struct Expected {
     Dice dice{};
     bool diceShown = false;
     std::vector<ComSeat> seats;
+    RoundRecord round; // the round being played, as the table is to hand it on
 
     std::int64_t walletValue() const { return model::valueOf(chips); }
 
@@ -271,6 +275,8 @@ class WholeGameTest : public QObject {
     void startResumed(const SaveData& expected);
     void checkBetweenRounds();
     void checkSaved();
+    void checkRoundPlayed(const std::vector<RoundRecord>& handedOn);
+    void checkRecordFiles();
     void startRound(Dice dice, const std::vector<ComBet>& bets);
     void take(int index);
     void changeInto(int index);
@@ -294,6 +300,11 @@ private slots:
     void loansARefusalAndARepaymentAcrossARestart();
     void theGameEndsBrokeOrAtTheBankLimitAndOnlyThen_data();
     void theGameEndsBrokeOrAtTheBankLimitAndOnlyThen();
+
+private:
+    // The rounds of this game and of every game of this test, as the model played them.
+    std::vector<RoundRecord> played;
+    std::vector<RoundRecord> allPlayed;
 };
 
 void WholeGameTest::initTestCase() {
@@ -306,6 +317,8 @@ void WholeGameTest::init() {
     QVERIFY(programDirectory->isValid());
     programEnds = 0;
     closer = 0;
+    played.clear();
+    allPlayed.clear();
     newProgramRun();
 }
 
@@ -413,6 +426,62 @@ void WholeGameTest::checkBetweenRounds() {
     QCOMPARE(m.walletValue(), std::int64_t(m.money));
 }
 
+// The table hands the round on once, as the model played it.
+void WholeGameTest::checkRoundPlayed(const std::vector<RoundRecord>& handedOn) {
+    QCOMPARE(handedOn.size(), std::size_t{1});
+    QCOMPARE(describe(handedOn.front()), describe(m.round));
+    QVERIFY(handedOn.front() == m.round);
+    played.push_back(m.round);
+    allPlayed.push_back(m.round);
+    CHECKED(checkRecordFiles());
+}
+
+// The record files beside the save hold this game's rounds, newest first, and totals that the
+// rounds the model played add up to.
+void WholeGameTest::checkRecordFiles() {
+    const QDir dir(game->SaveDir);
+    const auto record = decodeGameRecord(readAll(dir.filePath(RecordBook::BoardFileName)));
+    QVERIFY(record.has_value());
+    QCOMPARE(record->board.size(), played.size());
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const RoundRecord& r = played[played.size() - 1 - i];
+        const BoardRound& b = record->board[i];
+        QVERIFY(b.dice == r.dice && b.code == r.player().code && b.stake == r.player().stake);
+        QCOMPARE(b.net(), r.player().payout - r.player().stake);
+    }
+    const auto tally = [](const std::vector<RoundRecord>& rounds) {
+        RecordTotals t;
+        std::int64_t run = 0;
+        for (const RoundRecord& r : rounds) {
+            const std::int64_t net = r.player().payout - r.player().stake;
+            const bool won = r.player().payout > 0;
+            (won ? t.roundsWon : t.roundsLost) += 1;
+            (won ? t.moneyWon : t.moneyLost) += won ? net : -net;
+            t.bestWin = std::max(t.bestWin, won ? net : 0);
+            run = won ? std::max<std::int64_t>(run, 0) + 1 : std::min<std::int64_t>(run, 0) - 1;
+            t.longestWins = std::max(t.longestWins, run);
+            t.longestLosses = std::max(t.longestLosses, -run);
+            t.loansMade += static_cast<std::int64_t>(r.loans.size());
+            t.loansRepaid += static_cast<std::int64_t>(r.repayments.size());
+            t.gamesLost += r.ending == RoundEnding::Broke ? 1 : 0;
+            for (const auto die : r.dice)
+                ++t.faces[static_cast<std::size_t>(die - 1)];
+            ++t.sums[static_cast<std::size_t>(r.dice[0] + r.dice[1] + r.dice[2] - 3)];
+        }
+        t.rounds = static_cast<std::int64_t>(rounds.size());
+        t.currentRun = run;
+        return t;
+    };
+    RecordTotals expected = tally(played);
+    expected.games = 1;
+    QVERIFY2(record->totals == expected, encodeTotals(record->totals).constData());
+    const auto all = decodeTotals(readAll(dir.filePath(RecordBook::TotalsFileName)));
+    QVERIFY(all.has_value());
+    RecordTotals expectedAll = tally(allPlayed);
+    expectedAll.games = all->games;
+    QVERIFY2(*all == expectedAll, encodeTotals(*all).constData());
+}
+
 void WholeGameTest::checkSaved() {
     const auto save = readSaveFile(savePath());
     QVERIFY(save.has_value());
@@ -492,6 +561,11 @@ void WholeGameTest::startRound(Dice dice, const std::vector<ComBet>& bets) {
     }
     m.dice = dice;
     m.diceShown = false;
+    m.round = RoundRecord{};
+    m.round.dice = {static_cast<std::int16_t>(dice[0]), static_cast<std::int16_t>(dice[1]),
+                    static_cast<std::int16_t>(dice[2])};
+    m.round.seats.resize(m.seats.size() + 1);
+    m.round.moneyBefore = m.money;
 
     random->set(draws);
     QStringList flights;
@@ -660,11 +734,11 @@ void WholeGameTest::closeSpeech(bool firstOfRound) {
     }
     // The background between the table and the side panel.
     const QPoint background(twips::toPx(4800), twips::toPx(3000));
-    QVERIFY(tt.childAt(background) == nullptr);
+    QVERIFY(tt.tableArea()->childAt(background) == nullptr);
     const QList<std::pair<const char*, std::function<void()>>> closers{
         {"the speech", [&] { pressOn(tt.lblMsg); }},
         {"the portrait, right button", [&] { pressOn(tt.imgMsg, Qt::RightButton); }},
-        {"the background", [&] { pressOn(&tt, Qt::LeftButton, background); }},
+        {"the background", [&] { pressOn(tt.tableArea(), Qt::LeftButton, background); }},
         {"a die", [&] { pressOn(tt.lblDisplay[1]); }},
         {"the disabled 開骰", [&] { pressOn(tt.cmdOpen); }},
         {"a blank strip", [&] { pressOn(tt.lblBlank[0]); }},
@@ -695,20 +769,24 @@ void WholeGameTest::throwDice(float u, Answers answers) {
                                  frmDicora::FullHeight, throwing, true);
     };
     m.diceShown = true;
-    for (ComSeat& seat : m.seats) {
+    for (std::size_t i = 0; i < m.seats.size(); ++i) {
+        ComSeat& seat = m.seats[i];
         seat.winnings = payout(seat.code, seat.stake, m.dice);
+        m.round.seats[i + 1] = {seat.code, seat.stake, seat.winnings};
         seat.money = addHeld(seat.money, seat.winnings);
         seat.code.clear();
         seat.stake = 0;
     }
     m.state = QStringLiteral("電腦說話中：");
-    for (ComSeat& seat : m.seats) {
+    for (std::size_t i = 0; i < m.seats.size(); ++i) {
+        ComSeat& seat = m.seats[i];
         if (!seat.seated)
             continue;
         say(seat, model::talkLine(seat.winnings > 0, drawOf(u, 4)));
         if (model::repays(seat.debt, seat.money)) {
             expected << expectedSeen("box " + model::repaymentText(seat.who.Name, seat.debt),
                                      frmDicora::FullHeight, throwing, true);
+            m.round.repayments.push_back({static_cast<int>(i + 1), seat.debt});
             seat.money -= seat.debt;
             m.money += seat.debt;
             model::payDebtIntoChips(m.chips, seat.debt);
@@ -716,6 +794,7 @@ void WholeGameTest::throwDice(float u, Answers answers) {
         }
     }
     const int won = payout(m.code, m.stake, m.dice);
+    m.round.seats[0] = {m.code, m.stake, won};
     m.state = resultText(m.stake, won);
     m.money = addHeld(m.money, won);
     model::payIntoChips(m.chips, won);
@@ -724,7 +803,8 @@ void WholeGameTest::throwDice(float u, Answers answers) {
     m.stake = 0;
     m.code.clear();
     Answers script = answers;
-    for (ComSeat& seat : m.seats) {
+    for (std::size_t i = 0; i < m.seats.size(); ++i) {
+        ComSeat& seat = m.seats[i];
         if (!seat.seated || seat.money != 0)
             continue;
         if (asksForLoan(drawOf(u, seat.who.LoanRange), m.money, seat.debt)) {
@@ -739,15 +819,21 @@ void WholeGameTest::throwDice(float u, Answers answers) {
                 model::payLoanFromChips(m.chips);
                 m.shownChips = m.chips;
                 m.shownTotal = m.money;
+                m.round.loans.push_back({static_cast<int>(i + 1), model::Loan});
                 continue;
             }
         }
         say(seat, model::FarewellLine);
         seat.seated = false;
+        m.round.departures.push_back(static_cast<int>(i + 1));
     }
     QVERIFY2(script.isEmpty(), "every scripted answer used");
     const QString ending = model::endingText(m.money);
     const bool ends = !ending.isEmpty();
+    m.round.moneyAfter = m.money;
+    m.round.ending = !ends                         ? RoundEnding::GoesOn
+                     : m.money >= model::BankLimit ? RoundEnding::BankBroken
+                                                   : RoundEnding::Broke;
     if (ends)
         expected << expectedSeen("box " + ending, frmDicora::TableOnlyHeight,
                                  named(RoundPhase::BetweenRounds), false);
@@ -758,6 +844,11 @@ void WholeGameTest::throwDice(float u, Answers answers) {
     QStringList log;
     QSignalSpy finished(table.data(), &frmDicora::roundStepFinished);
     QSignalSpy rolled(table.data(), &frmDicora::rollDone);
+    std::vector<RoundRecord> handedOn;
+    const QMetaObject::Connection handing =
+        connect(table.data(), &frmDicora::roundPlayed, this,
+                [&](const RoundRecord& round) { handedOn.push_back(round); });
+    const auto stopHanding = qScopeGuard([&] { disconnect(handing); });
     pressOn(t().cmdOpen);
     QCOMPARE(phaseOf(t()), throwing);
     QVERIFY(t().tmrShowRnd->isActive());
@@ -799,6 +890,7 @@ void WholeGameTest::throwDice(float u, Answers answers) {
             break; // far off the expected course; the comparison below tells how
     }
     QCOMPARE(log, expected);
+    CHECKED(checkRoundPlayed(handedOn));
     if (ends) {
         QVERIFY(table.isNull());
         QCOMPARE(programEnds, endsBefore + 1);
@@ -986,6 +1078,7 @@ void WholeGameTest::loansARefusalAndARepaymentAcrossARestart() {
     table = topLevel<frmDicora>();
     QVERIFY(QTest::qWaitForWindowExposed(table.data()));
     m = Expected::fresh(cast, 0);
+    played.clear(); // a new game starts a new board
     CHECKED(checkBetweenRounds());
     QCOMPARE(readAll(savePath()), resumedSave);
     CHECKED(startRound({3, 3, 3}, {}));
