@@ -69,8 +69,7 @@ void frmDicora::tmrMoveXY_Timer() {
     chip->moveTwips(chip->left() + StepX, chip->top() + StepY);
     ++MoveTicks;
     if (MoveTicks < FlightTicks) {
-        pace::waitForTick(tmrMoveXY, flightPace_, FlightTickMilliseconds, MoveTicks,
-                          flightClock_);
+        pace::waitForTick(tmrMoveXY, flightPace_, FlightTickMilliseconds, MoveTicks, flightClock_);
         return;
     }
     chip->setPicture(imgMoney[0]->picture());

@@ -197,6 +197,7 @@ void GameRecord::add(const RoundRecord& round) {
     board.push_front({round.dice, round.player().code, round.player().stake});
     if (board.size() > BoardLimit)
         board.pop_back();
+    over = over || round.ending != RoundEnding::GoesOn;
 }
 
 QString betName(const QString& code) {
@@ -231,6 +232,7 @@ QByteArray encodeGameRecord(const GameRecord& record) {
     for (const BoardRound& round : record.board)
         board.append(boardRow(round));
     object.insert(QStringLiteral("board"), board);
+    object.insert(QStringLiteral("over"), record.over);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -241,9 +243,11 @@ std::optional<GameRecord> decodeGameRecord(QByteArrayView bytes) {
     GameRecord record;
     const auto totals = totalsFrom(object->value(QStringLiteral("totals")));
     const QJsonValue board = object->value(QStringLiteral("board"));
-    if (!totals || !board.isArray() || totals->games > 1)
+    const QJsonValue over = object->value(QStringLiteral("over"));
+    if (!totals || !board.isArray() || !over.isBool() || totals->games > 1)
         return std::nullopt;
     record.totals = *totals;
+    record.over = over.toBool();
     const QJsonArray rows = board.toArray();
     if (rows.size() > static_cast<qsizetype>(GameRecord::BoardLimit) ||
         rows.size() > totals->rounds)

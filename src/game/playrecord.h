@@ -50,6 +50,8 @@ struct GameRecord {
     static constexpr std::size_t BoardLimit = 1000;
     RecordTotals totals;
     std::deque<BoardRound> board;
+    // The game has ended (the player broke or the bank broken): it is never continued.
+    bool over = false;
 
     void add(const RoundRecord& round);
     bool operator==(const GameRecord&) const = default;

@@ -31,7 +31,10 @@ RecordBook::RecordBook(const QString& folder, bool resumed, QObject* parent)
         all_ = *totals;
     if (!resumed)
         return;
-    if (const auto record = decodeGameRecord(readRecordFile(dir.filePath(BoardFileName))))
+    // The save is left as it was when a round ends the game: a game resumed from it after that
+    // is a game of its own, with a board of its own.
+    if (const auto record = decodeGameRecord(readRecordFile(dir.filePath(BoardFileName)));
+        record && !record->over)
         game_ = *record;
 }
 

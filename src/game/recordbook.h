@@ -9,10 +9,10 @@
 #include <QString>
 
 // The record of play, kept in two files of its own beside the save (never in it): this game's
-// board and totals, and the totals of all games. A resumed game continues its board; a new
-// game starts a new one, written at its first round. A file that is missing, damaged or
-// absurd is started afresh; one that cannot be written is left as it was. Neither ever stops
-// the game nor asks the player anything.
+// board and totals, and the totals of all games. A resumed game continues its board, unless
+// that game has ended; a new game starts a new one, written at its first round. A file that is
+// missing, damaged or absurd is started afresh; one that cannot be written is left as it was.
+// Neither ever stops the game nor asks the player anything.
 class RecordBook : public QObject {
     Q_OBJECT
 public:

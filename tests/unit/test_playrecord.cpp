@@ -132,6 +132,7 @@ TEST(RecordFiles, refuseWhatPlayCouldNotHaveMade) {
         {"a stake beyond the hand", changed("\"S\",20000", "\"S\",30000")},
         {"faces not three a round", changed("\"faces\":[5", "\"faces\":[6")},
         {"two games in one game's record", changed("\"games\":1", "\"games\":2")},
+        {"over as a number", changed("\"over\":true", "\"over\":1")},
     };
     for (const auto& [name, bytes] : cases)
         EXPECT_FALSE(decodeGameRecord(bytes).has_value()) << name;
@@ -192,6 +193,22 @@ TEST_F(RecordBookTest, aResumedGameContinuesItsBoardAndANewGameStartsAnother) {
     EXPECT_EQ(decodeTotals(readFile(RecordBook::TotalsFileName)), book.allGames());
 }
 
+TEST_F(RecordBookTest, aGameThatEndedIsNeverContinued) {
+    // The round that ends a game writes no save: the save of the round before stays, and a game
+    // resumed from it starts a board of its own.
+    {
+        RecordBook book(dir.path(), false);
+        for (const RoundRecord& r : script())
+            book.add(r);
+        EXPECT_TRUE(book.thisGame().over);
+    }
+    RecordBook book(dir.path(), true);
+    EXPECT_EQ(book.thisGame(), GameRecord{});
+    EXPECT_EQ(book.allGames().gamesLost, 1);
+    book.add(script()[0]);
+    EXPECT_EQ(book.allGames().games, 2);
+}
+
 TEST_F(RecordBookTest, damagedFilesAreStartedAfreshAndTheSaveIsNeverTouched) {
     const QByteArray save("\x10\x27\x00\x00 a save of the game", 24);
     writeFile(QStringLiteral("Dicora.dat"), save);
@@ -217,16 +234,21 @@ TEST_F(RecordBookTest, anUnwritableFolderKeepsTheRecordInMemory) {
 }
 
 TEST_F(RecordBookTest, resetClearsTheTotalsOfAllGamesOnly) {
+    std::vector<RoundRecord> rounds = script();
+    rounds.back().ending = RoundEnding::GoesOn; // a game that goes on
+    GameRecord expected;
     RecordBook book(dir.path(), false);
-    for (const RoundRecord& r : script())
+    for (const RoundRecord& r : rounds) {
         book.add(r);
+        expected.add(r);
+    }
     book.resetAllGames();
     EXPECT_EQ(book.allGames(), RecordTotals{});
-    EXPECT_EQ(book.thisGame(), scripted());
+    EXPECT_EQ(book.thisGame(), expected);
     EXPECT_EQ(decodeTotals(readFile(RecordBook::TotalsFileName)), RecordTotals{});
     RecordBook again(dir.path(), true);
     EXPECT_EQ(again.allGames(), RecordTotals{});
-    EXPECT_EQ(again.thisGame(), scripted());
+    EXPECT_EQ(again.thisGame(), expected);
 }
 
 } // namespace
