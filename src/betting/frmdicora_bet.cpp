@@ -8,45 +8,47 @@
 #include "table/frmdicora.h"
 
 void frmDicora::lblBig_MouseDown(int, QPointF pos) {
-    CloseTalk();
-    if (handHoldsChips())
-        placeBet(lblBig, pos, QStringLiteral("B"));
+    pressArea(lblBig, pos, QStringLiteral("B"));
 }
 
 void frmDicora::lblSmall_MouseDown(int, QPointF pos) {
-    CloseTalk();
-    if (handHoldsChips())
-        placeBet(lblSmall, pos, QStringLiteral("S"));
+    pressArea(lblSmall, pos, QStringLiteral("S"));
 }
 
 void frmDicora::lblN_MouseDown(int index, int, QPointF pos) {
-    CloseTalk();
-    if (handHoldsChips())
-        placeBet(lblN[index], pos, QStringLiteral("N%1").arg(index + 1));
+    pressArea(lblN[index], pos, QStringLiteral("N%1").arg(index + 1));
 }
 
 void frmDicora::lblR_MouseDown(int index, int, QPointF pos) {
+    pressArea(lblR[index], pos, QStringLiteral("R%1").arg(index + 1));
+}
+
+// A press that closes a speech does only that; otherwise a press with an empty hand is told why
+// it does nothing.
+void frmDicora::pressArea(const VbLabel* area, QPointF pos, const QString& code) {
+    const bool closedTalk = Speaking();
     CloseTalk();
     if (handHoldsChips())
-        placeBet(lblR[index], pos, QStringLiteral("R%1").arg(index + 1));
+        placeBet(area, pos, code);
+    else if (!closedTalk)
+        tell(bettingOpen() ? QStringLiteral("手上沒有籌碼") : QStringLiteral("現在不可下注"));
 }
 
 void frmDicora::imgMoney_MouseDown(int index, int, QPointF pos) {
-    CloseTalk();
-    if (!handHoldsChips())
-        return;
     const VbImage* chip = imgMoney[index];
     const QString code = betCode(index);
     const VbLabel* area = areaOf(code);
-    if (area == nullptr)
+    if (area == nullptr) {
+        CloseTalk();
         return;
+    }
     // The press point in the coordinates of the area under the chip.
     const QRectF areaTwips = twips::geometryOf(area);
     const auto areaLeft = static_cast<float>(areaTwips.left());
     const auto areaTop = static_cast<float>(areaTwips.top());
     const QPointF inArea(chip->left() + static_cast<float>(pos.x()) - areaLeft,
                          chip->top() + static_cast<float>(pos.y()) - areaTop);
-    placeBet(area, inArea, code);
+    pressArea(area, inArea, code);
 }
 
 void frmDicora::lblBlank_Click(int) {
@@ -64,4 +66,5 @@ void frmDicora::placeBet(const VbLabel* area, QPointF pos, const QString& code) 
     HandMoney = 0;
     lblHandMoney->setCaption(QStringLiteral("$0"));
     setMousePointer(ArrowCursor);
+    tell(::BuyWhat(QStringLiteral("玩家"), code, Stake[0]).replace(QChar(13), QChar(' ')));
 }

@@ -25,7 +25,9 @@ void frmDicora::MsgScr(std::int16_t seat, std::int16_t lineNo) {
 void frmDicora::MsgShow(bool visible) {
     lblMsg->setVisible(visible);
     imgMsg->setVisible(visible);
-    if (!visible)
+    if (visible)
+        tell(lblMsg->text());
+    else
         emit talkClosed();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -89,4 +90,13 @@ void frmHelp::showTableOverHelp() {
     // The desktop took the parent as the table's window was made again; Qt forgets it.
     if (tableWindow)
         tableWindow->setTransientParent(nullptr);
+}
+
+bool frmHelp::windowKeyPress(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!event->isAutoRepeat())
+        cmdOK_Click();
+    return true;
 }

@@ -28,6 +28,10 @@ public:
     void Form_Load();
     void cmdOK_Click();
 
+protected:
+    // Escape closes help as 確定 does.
+    bool windowKeyPress(QKeyEvent* event) override;
+
 private:
     void showTableOverHelp();
 

@@ -156,6 +156,13 @@ void GameWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !canGrow() &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void GameWindow::childEvent(QChildEvent* event) {
     // Every control, made now or later, is guarded from its first event on; and again once it
     // is polished, before it is first shown, which puts the guard in front of the filters the

@@ -41,6 +41,11 @@ public:
     // Where twips (0, 0) of the layout lies in the window, in pixels.
     QPoint twipsOrigin() const;
 
+    // Whether the window can grow: one whose smallest and largest sizes are the same cannot,
+    // and a desktop that reads them offers no maximise button for it. Such a window stays as
+    // it is when asked to maximise (the button Qt draws itself on Wayland does nothing).
+    bool canGrow() const { return minimumSize() != maximumSize(); }
+
 protected:
     // Lays the controls out at the window's zoom; each window calls it once its controls are
     // made (fonts set at build time are taken as the fonts of 100 %).
@@ -61,6 +66,7 @@ protected:
     // The keys of the view, seen before windowKeyPress: Ctrl+plus (or Ctrl+=), Ctrl+minus and
     // Ctrl+0 step the game's zoom in every window. Returns true when it has taken the key.
     virtual bool viewKeyPress(QKeyEvent* event);
+    void changeEvent(QEvent* event) override;
     void childEvent(QChildEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -43,6 +44,9 @@ public:
 
     QAccessible::Role accessibleRole = QAccessible::StaticText;
     bool rightPressIsMenu = false;
+    // What a control the focus stops at holds now (a wallet chip's count, the chips lying on an
+    // area), read after its name; empty when it holds nothing.
+    std::function<QString()> holds;
 
     virtual QString shownText() const = 0;
     // A press with the mouse button `button` (1 left, 2 right) at the control's centre.

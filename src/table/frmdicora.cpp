@@ -79,6 +79,12 @@ bool frmDicora::event(QEvent* event) {
         ;
     if (newRatio && handHoldsChips())
         setMousePointer(ChipCursor);
+    // The total is told once the table is first before the player: a fresh game's and a resumed
+    // one's alike.
+    if (event->type() == QEvent::WindowActivate && !totalTold_) {
+        totalTold_ = true;
+        tell(lblTotalMoney->accessibleName() + QChar(' ') + lblTotalMoney->text());
+    }
     return GameWindow::event(event);
 }
 

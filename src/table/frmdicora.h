@@ -10,15 +10,18 @@
 #include "platform/gamewindow.h"
 
 #include <QPointF>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <qcoro/qcorotask.h>
+#include <utility>
 
 class QPushButton;
 class QTimer;
 class VbImage;
 class VbLabel;
 class frmHelp;
+struct TableKey;
 struct mdlDicora;
 
 // The table: the green betting areas, the side panel with the buttons, dice and the chip
@@ -66,6 +69,8 @@ public:
     QString betCode(int seat) const;
     // 開骰 is enabled: the player's betting time, the only time the wallet answers.
     bool bettingOpen() const;
+    // The phase the round buttons show.
+    RoundPhase phase() const { return phase_; }
 
     // --- Controls (made in table/frmdicora_layout.cpp) ---
     QPushButton* cmdHelp = nullptr;
@@ -136,6 +141,8 @@ public:
 
     // --- The chip wallet and the hand (betting/frmdicora_wallet.cpp) ---
     QCoro::Task<> lblMoney_MouseDown(int index, int button);
+    // The hand as a screen reader is told it ("手上 $2100").
+    QString handLine() const;
 
     // --- Placing the player's bet (betting/frmdicora_bet.cpp) ---
     void lblBig_MouseDown(int button, QPointF pos);
@@ -145,6 +152,26 @@ public:
     void imgMoney_MouseDown(int index, int button, QPointF pos);
     void lblBlank_Click(int index);
     void placeBet(const VbLabel* area, QPointF pos, const QString& code);
+    // A press on a bet area (or on a chip lying on one): the bet, or why there is none.
+    void pressArea(const VbLabel* area, QPointF pos, const QString& code);
+
+    // --- What a screen reader hears (table/frmdicora_readout.cpp) ---
+    // Has a screen reader say a line unasked (the hand, the bet, the throw, a refusal).
+    void tell(const QString& line);
+    // The player's state: the total, the hand, the bet and what the table waits for.
+    QString playerState() const;
+    // The last throw: its dice and the player's result.
+    QString lastThrow() const;
+    // Each gambler at the table: the bet and the money.
+    QString gamblersAtTable() const;
+    // The chips lying on an area, seat by seat ("玩家 X21, 賭俠 X3").
+    QString chipsOn(const VbLabel* area) const;
+    // Says a line announced before again: the last one, or the one before the one said last.
+    void sayAgain(bool earlier);
+
+    // --- The table's own keys (table/frmdicora_keys.cpp) ---
+    // Does what a key of the table's key list does (tablekeys.h), as its key would.
+    void runTableKey(const TableKey& key);
 
     // --- Computer betting and the chip flight (gamblers/frmdicora_complay.cpp) ---
     void ComPlay(std::int16_t seat);
@@ -215,6 +242,10 @@ private:
     QCoro::Task<bool> offerLoans();
     QCoro::Task<bool> endRound();
 
+    // The arrows: the focus to the nearest usable control that way, or a word that there is none.
+    bool moveByArrow(int key);
+    void goTo(QWidget* control);
+
     // --- Zoom (table/frmdicora_zoom.cpp) ---
     void showAtZoom(double zoom);
     void followHeight();
@@ -231,4 +262,13 @@ private:
 
     std::int16_t mousePointer_ = ArrowCursor;
     frmHelp* help_ = nullptr;
+    RoundPhase phase_ = RoundPhase::BetweenRounds;
+    // The last throw as the table showed it, for a player who asks again.
+    QString lastDice_;
+    QString lastResult_;
+    // How far back the line said again last lies (0 the last one), and the kept lines then (their
+    // number and the last one).
+    int saidAgain_ = 0;
+    std::pair<qsizetype, QString> keptSeen_;
+    bool totalTold_ = false;
 };

@@ -51,6 +51,8 @@ QCoro::Task<> frmDicora::cmdOpen_Click() {
         co_return;
     }
     showRoundPhase(RoundPhase::Throw);
+    // The roll takes seconds and shows nothing a screen reader reads.
+    tell(QStringLiteral("開骰中"));
     // Never co_await inside an if's condition: g++ 12 resumes the handler from a dangling frame.
     bool goesOn = co_await revealDice();
     if (goesOn)
@@ -80,7 +82,9 @@ QCoro::Task<bool> frmDicora::revealDice() {
         faces << lblDisplay[i]->text();
     }
     // Told once, the three faces in order: never the roll's faces, which decide nothing.
-    accessibility::announce(lblDisplay[0], faces.join(QChar(' ')));
+    lastDice_ = faces.join(QChar(' '));
+    lastResult_.clear();
+    accessibility::announce(lblDisplay[0], lastDice_);
     co_return true;
 }
 
@@ -157,6 +161,9 @@ QCoro::Task<bool> frmDicora::endRound() {
         co_return false;
     }
     co_await saveGame();
+    // The focus is back where the table opened, on the button that starts the next round.
+    cmdGameStart->setFocus(Qt::OtherFocusReason);
+    tell(QStringLiteral("本局完結，可按開始"));
     co_return true;
 }
 
@@ -178,6 +185,7 @@ QCoro::Task<> frmDicora::waitTalkClosed() {
 }
 
 void frmDicora::showRoundPhase(RoundPhase phase) {
+    phase_ = phase;
     // 說明, 開始, 開骰, 各人下注, 各人身家: shown, and on or off.
     bool shown = true;
     std::array<bool, 5> on{};

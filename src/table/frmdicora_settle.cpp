@@ -13,6 +13,7 @@ void frmDicora::CheckWin(std::int16_t seat) {
         lblState->setCaption(payout.won()
                                  ? QStringLiteral("你賺了$%1").arg(payout.amount - Stake[0])
                                  : QStringLiteral("你輸了$%1").arg(Stake[0]));
+        lastResult_ = lblState->text();
     }
     game.Players[seat].Winnings = payout.amount;
     imgMoney[seat]->tag.clear();

@@ -58,6 +58,13 @@ stop() {
         done
     done
     kill "$pid" 2>/dev/null || true
+    # A process that takes its time over a clean end (a screen reader saying goodbye to a bus
+    # that has gone) is ended outright.
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
 
@@ -204,8 +211,12 @@ start_desktop() {
 
     home=$scratch/home
     runtime=$scratch/runtime
-    mkdir -p "$home" "$runtime" "$scratch/game" "$scratch/bus"
+    mkdir -p "$home" "$runtime" "$scratch/game" "$scratch/bus" "$home/.config/speech-dispatcher"
     chmod 700 "$runtime"
+    # No speech server: a screen reader's client would start one of its own, which plays to no
+    # sound card and may hold the reader up; what it would say is in the reader's log all the
+    # same.
+    echo DisableAutoSpawn >"$home/.config/speech-dispatcher/speechd.conf"
     # Every process starts from this environment alone, whatever the caller's (ctest runs the
     # suite with the offscreen platform).
     base_env=(env -i "$mark" HOME="$home" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin

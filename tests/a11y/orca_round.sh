@@ -3,33 +3,36 @@
 # SPDX-FileCopyrightText: The 骰局 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What Orca says through a fresh game's first round played with the keyboard alone: the
-# private desktop of desktop.sh, Orca on it with its debug log, and the keys a player presses
-# (xdotool): the number of gamblers in the dialog, 開始, a $1000 chip, 大, 開骰, each speech
-# closed. Each key waits for what Orca says to it, so the round goes at Orca's pace. Prints
-# what Orca spoke, one utterance a line, as its log has it; there is no sound.
-#   orca_round.sh <the built game> [gamblers, 0 to 3: 1] [where to keep Orca's whole log]
-# Not a test of the suite: Orca and xdotool are no build dependencies (apt-get install orca
-# xdotool). About 30 seconds.
+# A game played by ear with Orca and the keyboard alone: the private desktop of desktop.sh, Orca
+# on it with its debug log, and the keys a player presses (xdotool). Three gamblers, two whole
+# rounds, help opened and closed with Escape, a listing, the on-demand keys; then the game is
+# started again and resumed, and its total must be told at once. After each key what Orca says
+# is checked. Each key waits for what Orca says to it, so the game goes at Orca's pace. There is
+# no sound: no speech server runs, and what Orca would say is in its log all the same.
+#   orca_round.sh <the built game> [where to keep Orca's whole log]
+# Prints the transcript: each key, then what Orca said to it, one utterance a line. About a
+# minute and a half; skipped (77) when Orca, xdotool or the desktop's parts are missing.
 set -euo pipefail
 game_built=$(realpath "$1")
-people=${2:-1}
-keep_log=${3:-}
+keep_log=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-what="orca round"
-skip_hint="apt-get install orca xdotool"
+what="orca game"
+skip_hint="scripts/install-deps installs it"
 # shellcheck source-path=SCRIPTDIR source=desktop.sh
 . "$here/desktop.sh"
 
 for tool in orca xdotool; do command -v "$tool" >/dev/null || skip "$tool is missing"; done
-[[ $people =~ ^[0-3]$ ]] || fail "the number of gamblers is 0 to 3, not $people"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
 start_desktop
 log=$scratch/orca.log
-before_cleanup() { [ -z "$keep_log" ] || cp "$log" "$keep_log"; }
+transcript=$scratch/transcript
+: >"$transcript"
+before_cleanup() {
+    [ -z "$keep_log" ] || cp "$log" "$keep_log"
+    [ ! -s "$transcript" ] || cat "$transcript"
+}
 
-# Orca writes its debug log in blocks; opened line-buffered it can be read as it speaks. No
-# speech server answers here (speech-dispatcher is not started), which Orca logs and goes on:
-# what it would say is in the log all the same.
+# Orca writes its debug log in blocks; opened line-buffered it can be read as it speaks.
 "${base_env[@]}" /usr/bin/python3 -c '
 import builtins, runpy, sys
 log, plain_open = sys.argv[1], builtins.open
@@ -42,14 +45,18 @@ sys.argv = ["orca", "--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' "$log" >"$scratch/orca.out" 2>&1 &
 pids+=($!)
+orca=${pids[-1]}
 
-# What Orca has said, one utterance a line ("SPEECH OUTPUT: '…'" and the lines it goes on to).
+# What Orca has said, one utterance a line. Its log has every utterance as "SPEECH OUTPUT: '…'"
+# followed by the voice ("{…}"), "None" or a list ("[{…}]"), or by nothing; an utterance of
+# several lines goes on in lines indented by 18 spaces.
 spoken() {
     [ -s "$log" ] || return 0
     /usr/bin/python3 - "$log" <<'PY'
 import re, sys
 text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
-for said in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", text, re.S):
+ends = r"'(?:\s?(?:\{|None|\[)|[ \t]*(?=\n(?! {18})|\Z))"
+for said in re.findall(r"SPEECH OUTPUT: '(.*?)" + ends, text, re.S):
     print(re.sub(r"\n {18}", "\n", said).replace("\n", " / "))
 PY
 }
@@ -59,62 +66,143 @@ said_count() { spoken | wc -l; }
 wait_for_speech() {
     local from=$1 pattern=$2 seconds=${3:-20}
     for _ in $(seq $((seconds * 10))); do
-        spoken | tail -n +$((from + 1)) | grep -qE "$pattern" && return 0
+        spoken | tail -n +$((from + 1)) | grep -qE -- "$pattern" && return 0
+        kill -0 "$orca" 2>/dev/null || fail "Orca has stopped: $(tail -n 5 "$scratch/orca.out")"
         sleep 0.1
     done
     fail "Orca did not say /$pattern/ within $seconds s; it said: $(spoken | tail -n +$((from + 1)))"
+}
+# What Orca said since the last key, into the transcript.
+noted=0
+note_speech() {
+    local now
+    now=$(said_count)
+    spoken | tail -n +$((noted + 1)) | head -n $((now - noted)) | sed 's/^/    /' >>"$transcript"
+    noted=$now
+}
+# Presses a key.
+press() {
+    note_speech
+    echo "[$1]" >>"$transcript"
+    DISPLAY=$display xdotool key --clearmodifiers "$1"
 }
 # Presses a key and waits until Orca has said the pattern.
 key() {
     local from
     from=$(said_count)
-    DISPLAY=$display xdotool key --clearmodifiers "$1"
+    press "$1"
     wait_for_speech "$from" "$2" "${3:-20}"
-}
-# Presses Tab until Orca names the control.
-tab_to() {
-    for _ in $(seq 30); do
-        spoken | tail -n 1 | grep -qF "$1 push button" && return 0
-        key Tab "push button"
-    done
-    fail "Tab never reached $1"
 }
 # No window manager: the window the game opens gets the keyboard's focus from here.
 focus_window() {
     local window
     for _ in $(seq 100); do
-        window=$(DISPLAY=$display xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        window=$(DISPLAY=$display xdotool search --name "^$1\.?\$" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
     done
     [ -n "$window" ] || fail "no window $1"
     DISPLAY=$display xdotool windowfocus "$window"
 }
+# Opens the table and waits until Orca has said it and the total.
+open_table() {
+    local from=$1 total=$2
+    focus_window "骰局 V1.0"
+    wait_for_speech "$from" "開始 push button"
+    wait_for_speech "$from" "^總金 \\\$$total\.?\$"
+}
+
+amount='\$[0-9]+'
+dice='[一二三四五六] [一二三四五六] [一二三四五六]'
+speech='電腦說話中： [^ ]+：'
+
+# The closing of each gambler's speech, the last one followed by the end of the round: the
+# result, the total, and the focus back on 開始.
+play_out() {
+    local seat
+    for seat in 1 2; do key space "^[^ ]+： /"; done
+    key space "^你(賺|輸)了$amount 總金 $amount 本局完結，可按開始"
+}
+
+# A round with the smallest bet: $100 on 大, by the keys that go straight there.
+round() {
+    key space "^電腦下注完畢：" 40
+    key c '^\$100籌碼 X[0-9]+ push button'
+    key space "^手上 \\\$100\.?\$"
+    key x '^\$1000籌碼 X[0-9]+ push button'
+    key space "^手上 \\\$1100\.?\$"
+    key shift+F10 "^手上 \\\$100\.?\$"
+    key b '^大( .+)? push button'
+    key space "^玩家買『大』 ＄100\.?\$"
+    key F2 "^總金 $amount，手上 \\\$0，玩家買『大』 ＄100，下注時間\.?\$"
+    key F4 "^([^ ]+(買『.+』 ＄[0-9]+|未下注)，身家 ＄[0-9]+；?){3}\.?\$"
+    key k "^開骰 push button"
+    key space "^開骰中\.?\$"
+    wait_for_speech "$(said_count)" "^$dice $speech" 30
+    key F3 "^$dice\.?\$"
+    play_out
+}
 
 wait_for_speech 0 "^Screen reader on"
 start_game "$game_built"
 from=$(said_count)
 focus_window "請於800X600的解像度下執行"
-wait_for_speech "$from" "陪賭人數 scroll bar"
-for _ in $(seq $((3 - people))); do key Left "^[0-6]$"; done
+wait_for_speech "$from" "陪賭人數 scroll bar 3"
 key Tab "確定 push button"
 from=$(said_count)
-DISPLAY=$display xdotool key space
+press space
+open_table "$from" 10000
+key F2 "^總金 \\\$10000，手上 \\\$0，未下注，可按開始\.?\$"
+key F3 "^未開過骰\.?\$"
+round
+key F5 "^你(賺|輸)了$amount 總金 $amount 本局完結，可按開始\.?\$"
+key F6 "^[^ ]+： /"
+
+# The second round: a refused chip, a listing, help and the arrows on the way.
+key space "^電腦下注完畢：" 40
+key z '^\$10000籌碼 X0( push button)?\.?$'
+key space "^沒有\\\$10000籌碼\.?\$"
+key Left "^圍六( .+)? push button"
+key Down "^已到最下\.?\$"
+key k "^開骰 push button"
+key Down "^各人身家 push button"
+key space "^alert 骰局"
+# With no window manager the table gets the keyboard back from here when a box or help closes.
+from=$(said_count)
+press Escape
 focus_window "骰局 V1.0"
-wait_for_speech "$from" "開始 push button"
-key space "^電腦下注完畢：" 30
-tab_to "\$1000籌碼"
-key space "^space"
-tab_to 大
-key space "^space"
-tab_to 開骰
-if [ "$people" -eq 0 ]; then
-    key space "^總金 " 30
-else
-    key space "notification 對話" 30
-    for ((seat = 1; seat < people; seat++)); do key space "notification 對話"; done
-    key space "^總金 "
-fi
-sleep 1 # what follows the total, if anything
-spoken
-echo "orca round: a round with $people gambler(s) spoken by Orca on $display" >&2
+wait_for_speech "$from" "各人身家 push button"
+key ctrl+4 "^圍四( .+)? push button"
+key Right "^說明 push button"
+from=$(said_count)
+press space
+focus_window "骰局之說明"
+wait_for_speech "$from" "骰局之說明 dialog"
+from=$(said_count)
+press Escape
+focus_window "骰局 V1.0"
+wait_for_speech "$from" "說明 push button"
+key c '^\$100籌碼 X[0-9]+ push button'
+key space "^手上 \\\$100\.?\$"
+key s '^小( .+)? push button'
+key space "^玩家買『小』 ＄100\.?\$"
+key k "^開骰 push button"
+key space "^開骰中\.?\$"
+wait_for_speech "$(said_count)" "^$dice $speech" 30
+play_out
+note_speech
+total=$(spoken | grep -oE "總金 \\\$[0-9]+ 本局完結" | tail -n 1 | grep -oE "[0-9]+" | head -n 1)
+[ -n "$total" ] || fail "no total was told"
+
+# The game started again resumes the save, and tells its total at once.
+stop "$game"
+unset 'pids[-1]'
+from=$(said_count)
+start_game "$game_built"
+focus_window "骰局"
+wait_for_speech "$from" "載入進度嗎"
+from=$(said_count)
+press Return
+open_table "$from" "$total"
+note_speech
+echo "orca game: two rounds and a resumed game spoken by Orca on $display" >&2

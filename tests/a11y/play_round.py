@@ -144,8 +144,10 @@ class Round:
 
     def find(self, name, roles=None, root=None):
         """The one object of this name (and one of these roles) under root, else None."""
+        # A control the focus stops at reads what it holds after its name.
         found = [o for o in self.all_objects(root or self.app)
-                 if o.name == name and (roles is None or o.getRole() in roles)]
+                 if (o.name == name or o.name.startswith(name + " "))
+                 and (roles is None or o.getRole() in roles)]
         if len(found) > 1:
             raise Abort(f"{len(found)} objects named {name}")
         return found[0] if found else None
@@ -163,16 +165,18 @@ class Round:
     def usable(obj):
         return Round.has_states(obj, pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE)
 
-    def shows(self, obj, text):
-        """Waits until the object's description is text (and its text too, where it has one)."""
+    def shows(self, obj, text, as_text=None):
+        """Waits until the object's description is text (and its text as_text, else text too,
+        where it has one)."""
+        as_text = text if as_text is None else as_text
         def current():
             value = obj.description
             try:
                 contents = obj.queryText()
                 value_text = contents.getText(0, -1)
             except NotImplementedError:
-                value_text = value
-            return value == text and value_text == text
+                value_text = as_text
+            return value == text and value_text == as_text
         try:
             self.wait_for(f"{obj.name} showing {text}", current, self.patience)
             return self.check(True, f"{obj.name} reads {text}")
@@ -318,8 +322,12 @@ class Round:
         for name, text in (("總金", "$10000"), ("手上之籌碼", "$0"), ("$10000籌碼數目", "X0"),
                            ("$1000籌碼數目", "X8"), ("$100籌碼數目", "X20")):
             self.shows(controls[name], text)
-        for name in ("$1000籌碼", "$100籌碼", "大"):
-            self.shows(controls[name], name.removesuffix("籌碼"))
+        # A control the focus stops at describes nothing its name does not say: its name, and
+        # what it holds, and its text is what it shows.
+        for name, held in (("$1000籌碼", " X8"), ("$100籌碼", " X20"), ("大", "")):
+            self.shows(controls[name], "", name.removesuffix("籌碼"))
+            self.check(controls[name].name == name + held,
+                       f"{name} is named {name + held} ({controls[name].name})")
 
         started_at = time.monotonic() - self.started
         self.act(start, "Press")
@@ -435,8 +443,10 @@ class Round:
             self.check(text in told, f"{name} announced {text} (announced: {told})")
         # And spoken unasked, as Orca speaks a notification shown: each once, in the order the
         # game shows them, the dice only as they came to rest.
-        expected = [" ".join(faces), "電腦說話中：", "你賺了$100" if won else "你輸了$100",
-                    f"總金 ${money}"]
+        # One notification a moment: the throw starting, then all it comes to.
+        result = "你賺了$100" if won else "你輸了$100"
+        expected = ["開骰中",
+                    f"{' '.join(faces)} 電腦說話中： {result} 總金 ${money} 本局完結，可按開始"]
         told = self.notices_since(thrown_at)
         self.check(told == expected,
                    f"the throw is told as notifications {expected} (told: {told})")

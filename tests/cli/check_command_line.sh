@@ -47,8 +47,8 @@ check() {
 check 0 "Usage: dicora [options]" "" dicora --help
 check 0 "-v, --version" "" dicora -h
 check 0 "骰局 (dicora) " "" dicora --version
-check 2 "" "dicora: Unknown option 'zoo'." dicora --zoo
-check 2 "" "Try 'dicora --help' for the options." dicora --zoo
+check 2 "" "dicora: Unknown option 'zoo'.
+Try 'dicora --help' for the options." dicora --zoo
 check 2 "" "dicora: unexpected argument 'x'." dicora x
 check 1 "" "no display found; start it on a desktop, or on a virtual display as:
   xvfb-run -a dicora" dicora

@@ -64,6 +64,13 @@ void listen(QAccessibleEvent* event) {
                  iface->text(QAccessible::Description), iface->role()});
 }
 
+// Listens from now on: what was announced before (the total when the table opened) has been
+// told already.
+void listenFromNow() {
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(listen);
+}
+
 // The descriptions told for one control by one kind of event.
 QStringList toldOf(const QString& name, QAccessible::Event type) {
     QStringList out;
@@ -75,8 +82,9 @@ QStringList toldOf(const QString& name, QAccessible::Event type) {
 
 // What a screen reader was told unasked, in order: every notification shown, with what it said
 // then. Orca speaks a notification's showing wherever the focus is, and nothing else of a
-// control without the focus.
+// control without the focus. What a moment announces is told once the program waits again.
 QStringList announced() {
+    QCoreApplication::processEvents();
     QStringList out;
     for (const Told& t : told)
         if (t.type == QAccessible::ObjectShow && t.role == QAccessible::Notification)
@@ -127,7 +135,7 @@ private slots:
     void actionsDoWhatTheMouseDoes_data();
     void actionsDoWhatTheMouseDoes();
     void aRoundIsToldAsItHappens();
-    void aSpeechShowingIsANotification();
+    void aSpeechShowingIsAnnounced();
     void aRoundIsAnnouncedUnasked_data();
     void aRoundIsAnnouncedUnasked();
     void aLoanAnnouncesTheTotal();
@@ -149,6 +157,7 @@ void AccessibilityTest::cleanup() {
 
 void AccessibilityTest::everyControlReadsAsItShows_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reads");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("shows");
     QTest::addColumn<QStringList>("actions");
@@ -158,11 +167,13 @@ void AccessibilityTest::everyControlReadsAsItShows_data() {
     const QString menu = QAccessibleActionInterface::showMenuAction();
     const QString focus = QAccessibleActionInterface::setFocusAction();
     const int text = QAccessible::StaticText, button = QAccessible::Button;
+    // A control the focus stops at reads what it holds after its name (`reads`, else its name).
     const struct {
         const char* name;
         int role;
         const char* shows;
         bool focusable, invisible;
+        const char* reads = nullptr;
     } cases[] = {
         {"狀態", text, "電腦下注完畢：", false, false},
         {"骰子1", text, "？", false, false},
@@ -172,17 +183,18 @@ void AccessibilityTest::everyControlReadsAsItShows_data() {
         {"$10000籌碼數目", text, "X0", false, false},
         {"$1000籌碼數目", text, "X7", false, false},
         {"$100籌碼數目", text, "X20", false, false},
-        {"$10000籌碼", button, "$10000", true, false},
-        {"$1000籌碼", button, "$1000", true, false},
-        {"$100籌碼", button, "$100", true, false},
+        {"$10000籌碼", button, "$10000", true, false, "$10000籌碼 X0"},
+        {"$1000籌碼", button, "$1000", true, false, "$1000籌碼 X7"},
+        {"$100籌碼", button, "$100", true, false, "$100籌碼 X20"},
         {"大", button, "大", true, false},
+        {"一", button, "一", true, false, "一 職業賭徒 X1"},
         {"六", button, "六", true, false},
         {"圍三", button, "圍三", true, false},
         {"空白處", text, "", false, false},
         {"電腦1籌碼", button, "職業賭徒：X1", false, false},
         {"玩家籌碼", button, "", false, true},
         {"電腦3籌碼", button, "", false, true},
-        {"對話", QAccessible::Notification, "", false, true},
+        {"對話", text, "", false, true},
         {"頭像", QAccessible::Graphic, "", false, true},
     };
     for (const auto& c : cases) {
@@ -192,30 +204,34 @@ void AccessibilityTest::everyControlReadsAsItShows_data() {
             actions << menu;
         if (c.focusable)
             actions << focus;
-        QTest::newRow(c.name) << name << c.role << QString::fromUtf8(c.shows) << actions
+        const QString reads = c.reads ? QString::fromUtf8(c.reads) : name;
+        QTest::newRow(c.name) << name << reads << c.role << QString::fromUtf8(c.shows) << actions
                               << c.focusable << c.invisible;
     }
 }
 
 void AccessibilityTest::everyControlReadsAsItShows() {
     QFETCH(QString, name);
+    QFETCH(QString, reads);
     QFETCH(int, role);
     QFETCH(QString, shows);
     QFETCH(QStringList, actions);
     QFETCH(bool, focusable);
     QFETCH(bool, invisible);
-    // The player betting, with $1000 in the hand, against one gambler.
+    // The player betting, with $1000 in the hand, against one gambler who bets on 一.
     TableFixture fx(1);
     frmDicora& t = fx.t();
+    fx.random.set({0.0f, 0.0f, 0.2f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f});
     startRound(fx);
     pressOn(t.lblMoney[1]);
     QWidget* w = control(t, name);
     QVERIFY(w);
     QAccessibleInterface* iface = reader(w);
     QVERIFY(iface);
-    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Name), reads);
     QCOMPARE(int(iface->role()), role);
-    QCOMPARE(iface->text(QAccessible::Description), shows);
+    // What a control the focus stops at shows is its name already: it describes nothing more.
+    QCOMPARE(iface->text(QAccessible::Description), focusable ? QString() : shows);
     QCOMPARE(iface->actionInterface()->actionNames(), actions);
     QCOMPARE(bool(iface->state().focusable), focusable);
     QCOMPARE(bool(iface->state().invisible), invisible);
@@ -325,7 +341,7 @@ void AccessibilityTest::aRoundIsToldAsItHappens() {
     frmDicora& t = fx.t();
     // 一 一 二, and the gambler's bet: blind, on 一.
     fx.random.set({0.0f, 0.0f, 0.2f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f});
-    QAccessible::installUpdateHandler(listen);
+    listenFromNow();
     startRound(fx);
     pressOn(t.lblMoney[1]);
     pressOn(t.lblMoney[0]);
@@ -377,19 +393,21 @@ void AccessibilityTest::aRoundIsToldAsItHappens() {
             firstIndex(QStringLiteral("對話"), speech));
 }
 
-void AccessibilityTest::aSpeechShowingIsANotification() {
+void AccessibilityTest::aSpeechShowingIsAnnounced() {
     TableFixture fx(2);
     frmDicora& t = fx.t();
     t.setClientHeight(frmDicora::FullHeight);
-    QAccessible::installUpdateHandler(listen);
+    listenFromNow();
     t.MsgScr(2, 8);
     QAccessibleInterface* iface = reader(t.lblMsg);
-    QCOMPARE(iface->role(), QAccessible::Notification);
+    // Told as a notification of its own, without the label's name before it.
+    QCOMPARE(iface->role(), QAccessible::StaticText);
     const QString expected =
         t.game.Players[2].Name + QStringLiteral("：\n") + displayText(t.game.Players[2].Lines[8]);
     QCOMPARE(iface->text(QAccessible::Description), expected);
     QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()), expected);
     QVERIFY(!iface->state().invisible);
+    QCOMPARE(announced(), QStringList{expected});
     QCOMPARE(toldOf(QStringLiteral("對話"), QAccessible::ObjectShow), QStringList{expected});
     QCOMPARE(reader(t.imgMsg)->role(), QAccessible::Graphic);
     QVERIFY(!toldOf(QStringLiteral("頭像"), QAccessible::DescriptionChanged).isEmpty());
@@ -400,34 +418,40 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked_data() {
     QTest::addColumn<std::int32_t>("debt");
     QTest::addColumn<QString>("area");
     QTest::addColumn<QStringList>("expected");
-    // "對話" stands for the speech shown at that point.
-    const QString speech = QStringLiteral("對話");
+    // Each entry is one notification: what one moment of the round tells. "對話" stands for the
+    // speech shown at that point.
     const QString betting = QStringLiteral("電腦下注完畢：");
-    const QString talking = QStringLiteral("電腦說話中：");
-    const QString dice = QStringLiteral("一 一 二");
+    const QString hand1000 = QStringLiteral("手上 $1000");
+    const QString hand1100 = QStringLiteral("手上 $1100");
+    const QString throwing = QStringLiteral("開骰中");
+    const QString reveal = QStringLiteral("一 一 二 電腦說話中：");
+    const QString ended = QStringLiteral("本局完結，可按開始");
     QTest::newRow("a gambler, the player wins on a number")
         << 1 << 0 << QStringLiteral("一")
         << QStringList{QStringLiteral("職業賭徒買『一』\n＄100"),
                        betting,
-                       dice,
-                       talking,
-                       speech,
-                       QStringLiteral("你賺了$2200"),
-                       QStringLiteral("總金 $12200")};
+                       hand1000,
+                       hand1100,
+                       QStringLiteral("玩家買『一』 ＄1100"),
+                       throwing,
+                       reveal + QStringLiteral(" 對話"),
+                       QStringLiteral("你賺了$2200 總金 $12200 ") + ended};
     QTest::newRow("nobody else, the player loses on 大")
         << 0 << 0 << QStringLiteral("大")
-        << QStringList{betting, dice, talking, QStringLiteral("你輸了$1100"),
-                       QStringLiteral("總金 $8900")};
+        << QStringList{betting,  hand1000,
+                       hand1100, QStringLiteral("玩家買『大』 ＄1100"),
+                       throwing, reveal + QStringLiteral(" 你輸了$1100 總金 $8900 ") + ended};
     // The repayment is in the total the settlement tells; its box is an alert of its own.
     QTest::newRow("a gambler repays, then the player wins")
         << 1 << 14000 << QStringLiteral("一")
         << QStringList{QStringLiteral("職業賭徒買『一』\n＄100"),
                        betting,
-                       dice,
-                       talking,
-                       speech,
-                       QStringLiteral("你賺了$2200"),
-                       QStringLiteral("總金 $26200")};
+                       hand1000,
+                       hand1100,
+                       QStringLiteral("玩家買『一』 ＄1100"),
+                       throwing,
+                       reveal + QStringLiteral(" 對話"),
+                       QStringLiteral("你賺了$2200 總金 $26200 ") + ended};
 }
 
 void AccessibilityTest::aRoundIsAnnouncedUnasked() {
@@ -443,24 +467,28 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked() {
     }
     // 一 一 二, and the gambler's bet: blind, on 一.
     fx.random.set({0.0f, 0.0f, 0.2f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f});
-    QAccessible::installUpdateHandler(listen);
+    listenFromNow();
     startRound(fx);
-    pressOn(t.lblMoney[1]);
-    pressOn(t.lblMoney[0]);
-    pressOn(control(t, area));
+    QCoreApplication::processEvents();
+    // Each press a moment of its own, as a player's presses are.
+    for (QWidget* pressed : {control(t, QStringLiteral("$1000籌碼")),
+                             control(t, QStringLiteral("$100籌碼")), control(t, area)}) {
+        pressOn(pressed);
+        QCoreApplication::processEvents();
+    }
     fx.random.set({0.5f}); // the roll's faces and the gambler's line
     const QStringList speeches = throwAndPlayOut(fx);
     QCOMPARE(speeches.size(), howPeople);
     auto speech = speeches.begin();
     for (QString& text : expected)
-        if (text == QStringLiteral("對話"))
-            text = *speech++;
+        if (text.contains(QStringLiteral("對話")))
+            text.replace(QStringLiteral("對話"), *speech++);
     // Each once, in the order the game shows them; none for the roll's faces.
     QCOMPARE(announced(), expected);
     // What says them is no control: nameless, hidden, out of the tab chain.
     for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QAccessibleInterface* iface = reader(w);
-        if (w == t.lblMsg || iface->role() != QAccessible::Notification)
+        if (iface->role() != QAccessible::Notification)
             continue;
         QCOMPARE(iface->text(QAccessible::Name), QString());
         QVERIFY(w->isHidden());
@@ -477,7 +505,7 @@ void AccessibilityTest::aLoanAnnouncesTheTotal() {
     t.wallet.count = {20, 8, 1};
     t.game.Players[0].Money = 20000;
     t.TotalMoney(0); // the total as a round left it
-    QAccessible::installUpdateHandler(listen);
+    listenFromNow();
     fx.random.set({0.99f}); // a loan draw of 99
     QCoro::Task<> lending = t.LendMoney(1);
     const QString request = t.lblMsg->text();

@@ -332,13 +332,16 @@ void KeyboardTest::arrowsMoveBetweenNeighbours_data() {
         int key;
         const char* end;
     } moves[] = {
-        {"圍一", r, "大"},   {"圍二", r, "一"},   {"圍三", r, "五"},   {"大", r, "小"},
-        {"小", r, "圍四"},   {"二", r, "圍五"},   {"六", r, "圍六"},   {"圍四", l, "小"},
-        {"圍六", l, "六"},   {"大", l, "圍一"},   {"一", l, "圍二"},   {"五", l, "圍三"},
-        {"圍一", d, "圍二"}, {"圍二", d, "圍三"}, {"圍三", d, "圍三"}, {"圍五", u, "圍四"},
-        {"大", d, "一"},     {"一", d, "三"},     {"三", d, "五"},     {"五", d, "五"},
-        {"六", u, "四"},     {"二", u, "小"},     {"小", u, "小"},     {"圍一", l, "圍一"},
-        {"圍四", r, "圍四"}, {"圍四", u, "圍四"},
+        {"圍一", r, "大"},         {"圍二", r, "一"},   {"圍三", r, "五"},
+        {"大", r, "小"},           {"小", r, "圍四"},   {"二", r, "圍五"},
+        {"六", r, "圍六"},         {"圍四", l, "小"},   {"圍六", l, "六"},
+        {"大", l, "圍一"},         {"一", l, "圍二"},   {"五", l, "圍三"},
+        {"圍一", d, "圍二"},       {"圍二", d, "圍三"}, {"圍三", d, "圍三"},
+        {"圍五", u, "圍四"},       {"大", d, "一"},     {"一", d, "三"},
+        {"三", d, "五"},           {"五", d, "五"},     {"六", u, "四"},
+        {"二", u, "小"},           {"小", u, "小"},     {"圍一", l, "圍一"},
+        {"圍四", r, "說明"},       {"圍四", u, "圍四"}, {"圍五", r, "開始"},
+        {"圍六", r, "$10000籌碼"}, {"說明", l, "圍四"}, {"開始", d, "$10000籌碼"},
     };
     for (const auto& m : moves)
         QTest::addRow("%s %s", m.start,
@@ -351,8 +354,9 @@ void KeyboardTest::arrowsMoveBetweenNeighbours_data() {
     QTest::newRow("$1000 right") << WalletChips[1] << r << WalletChips[2];
     QTest::newRow("$100 right, the end") << WalletChips[2] << r << WalletChips[2];
     QTest::newRow("$100 left") << WalletChips[2] << l << WalletChips[1];
-    QTest::newRow("$10000 left, the end") << WalletChips[0] << l << WalletChips[0];
-    QTest::newRow("$1000 up, no row above") << WalletChips[1] << u << WalletChips[1];
+    QTest::newRow("$10000 left, to the table") << WalletChips[0] << l << QStringLiteral("圍六");
+    QTest::newRow("$1000 up, to the buttons on") << WalletChips[1] << u << QStringLiteral("開始");
+    QTest::newRow("$100 down, the end") << WalletChips[2] << d << WalletChips[2];
 }
 
 void KeyboardTest::arrowsMoveBetweenNeighbours() {
@@ -364,8 +368,10 @@ void KeyboardTest::arrowsMoveBetweenNeighbours() {
     control(t, start)->setFocus();
     type(t, key);
     QCOMPARE(t.focusWidget()->accessibleName(), end);
-    // Arrows turn the keyboard cues on, like any key.
-    QVERIFY(showsFrame(t.focusWidget()));
+    // Arrows turn the keyboard cues on, like any key (a button draws its own focus).
+    QVERIFY(t.testAttribute(Qt::WA_KeyboardFocusChange));
+    if (qobject_cast<VbLabel*>(t.focusWidget()))
+        QVERIFY(showsFrame(t.focusWidget()));
 }
 
 void KeyboardTest::aButtonTheRoundTakesAwayHandsTheFocusOnInOneMove_data() {
@@ -471,13 +477,17 @@ void KeyboardTest::aLoanQuestionIsAnsweredByKeyboardAndTheFocusStaysUsable() {
 
 void KeyboardTest::closingHelpReturnsTheFocus_data() {
     QTest::addColumn<QString>("focused");
-    QTest::newRow("說明, pressed by Enter") << QStringLiteral("說明");
-    QTest::newRow("a wallet chip") << QStringLiteral("$1000籌碼");
-    QTest::newRow("an area") << QStringLiteral("圍五");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("說明, pressed by Enter") << QStringLiteral("說明") << false;
+    QTest::newRow("a wallet chip") << QStringLiteral("$1000籌碼") << false;
+    QTest::newRow("an area") << QStringLiteral("圍五") << false;
+    QTest::newRow("an area, help closed by Escape") << QStringLiteral("圍五") << true;
+    QTest::newRow("說明, help closed by Escape") << QStringLiteral("說明") << true;
 }
 
 void KeyboardTest::closingHelpReturnsTheFocus() {
     QFETCH(QString, focused);
+    QFETCH(bool, escape);
     TableFixture fx;
     frmDicora& t = fx.t();
     QWidget* w = control(t, focused);
@@ -490,10 +500,15 @@ void KeyboardTest::closingHelpReturnsTheFocus() {
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
     QCOMPARE(help->focusWidget(), help->txtHelp);
-    QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
-    QCOMPARE(help->focusWidget(), help->cmdOK);
     QPointer<frmHelp> watch(help);
-    QTest::keyClick(help->windowHandle(), Qt::Key_Return);
+    if (escape) {
+        // Escape closes help as 確定 does, wherever its focus is.
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+    } else {
+        QTest::keyClick(help->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(help->focusWidget(), help->cmdOK);
+        QTest::keyClick(help->windowHandle(), Qt::Key_Return);
+    }
     QTRY_VERIFY(watch.isNull());
     QVERIFY(t.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&t));

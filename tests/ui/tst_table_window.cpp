@@ -3,6 +3,7 @@
 
 #include "support/tablefixture.h"
 
+#include "game/frmsetting.h"
 #include "help/frmhelp.h"
 #include "platform/twips.h"
 #include "platform/vbwidgets.h"
@@ -37,6 +38,7 @@ private slots:
     void everyControlHasAnAccessibleName();
     void theAreasUseAKaiFace();
     void windowHasCloseMinimiseAndMaximise();
+    void windowsThatCannotGrowStayAsTheyAreWhenMaximised();
 };
 
 void TableWindowTest::aFreshTableOpensWithTenThousandInChips() {
@@ -414,6 +416,31 @@ void TableWindowTest::windowHasCloseMinimiseAndMaximise() {
     // It resizes by its edges, never below the table at 100 %.
     QCOMPARE(fx.t().minimumSize(), QSize(456, 303));
     QCOMPARE(fx.t().maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+// A fixed window (the dialog, help) asked to maximise or to fill the screen, as the maximise
+// button Qt draws itself on Wayland asks, stays as it is; the table, which grows, may.
+void TableWindowTest::windowsThatCannotGrowStayAsTheyAreWhenMaximised() {
+    TableFixture fx;
+    frmSetting dialog(fx.game);
+    dialog.show();
+    fx.t().cmdHelp_Click();
+    frmHelp* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmHelp*>(w))
+            help = found;
+    QVERIFY(help);
+    QVERIFY(fx.t().canGrow());
+    for (GameWindow* window : std::initializer_list<GameWindow*>{&dialog, help}) {
+        QVERIFY2(!window->canGrow(), window->metaObject()->className());
+        const QSize size = window->size();
+        for (Qt::WindowState asked : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            window->setWindowState(asked);
+            QCOMPARE(window->windowState(), Qt::WindowNoState);
+            QCOMPARE(window->size(), size);
+        }
+    }
+    help->cmdOK_Click();
 }
 
 QTEST_MAIN(TableWindowTest)
