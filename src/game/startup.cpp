@@ -24,6 +24,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTranslator>
+#include <cmath>
 
 namespace {
 
@@ -43,6 +44,17 @@ public:
             drawFocusFrame(*painter, option->rect.adjusted(-line, -line, line, line), line);
             painter->restore();
         }
+    }
+
+    // Scroll bars and frames as thick as the zoom makes a pixel of 100 %.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool scales = metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin ||
+                            metric == PM_DefaultFrameWidth;
+        if (!scales || widget == nullptr)
+            return base;
+        return static_cast<int>(std::lround(base * twips::zoomOf(widget)));
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
