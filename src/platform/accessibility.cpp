@@ -78,9 +78,9 @@ const char* const ToldName = "dicoraToldName";
 // Tells a screen reader of every control of the window whose name has changed since it was last
 // told, so that what it reads of them (and has kept) is never stale.
 void tellChangedNames(QWidget* window) {
-    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
         auto* control = dynamic_cast<VbControl*>(w);
-        if (control == nullptr || !control->holds)
+        if (control == nullptr || !control->holds || w->window() != window)
             continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         const QString name = iface ? iface->text(QAccessible::Name) : QString();

@@ -124,6 +124,9 @@ void frmDicora::buildMenus() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setAccessibleName(QStringLiteral("功能表"));
     desktopColours(menuBar_);
+    // The desktop's face for menus too, which the zoom leaves alone (a face of the desktop's
+    // size in points, not the table's in pixels): the bar keeps its height at every zoom.
+    menuBar_->setFont(QApplication::font(menuBar_));
     menuBar_->setAutoFillBackground(true);
     QMenu* game = addMenu(menuBar_, QStringLiteral("遊戲(&G)"));
     QAction* results = game->addAction(QStringLiteral("戰績(&R)…"), this, &frmDicora::showResults);

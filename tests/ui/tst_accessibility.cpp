@@ -485,15 +485,19 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked() {
             text.replace(QStringLiteral("對話"), *speech++);
     // Each once, in the order the game shows them; none for the roll's faces.
     QCOMPARE(announced(), expected);
-    // What says them is no control: nameless, hidden, out of the tab chain.
-    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // What says them is no control of the table: nameless, hidden, out of the tab chain, a
+    // child of the window itself.
+    int sayers = 0;
+    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QAccessibleInterface* iface = reader(w);
         if (iface->role() != QAccessible::Notification)
             continue;
+        ++sayers;
         QCOMPARE(iface->text(QAccessible::Name), QString());
         QVERIFY(w->isHidden());
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
     }
+    QVERIFY(sayers > 0);
 }
 
 void AccessibilityTest::aLoanAnnouncesTheTotal() {

@@ -10,6 +10,7 @@
 #include "help/frmhelp.h"
 #include "platform/pace.h"
 #include "platform/twips.h"
+#include "platform/zoom.h"
 #include "platform/vbwidgets.h"
 #include "record/boardmodel.h"
 #include "record/dicechart.h"
@@ -17,6 +18,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -82,10 +84,19 @@ private slots:
         QStringList menus;
         for (QAction* menu : fx.t().menuBar()->actions())
             menus << menu->text();
-        QCOMPARE(menus, (QStringList{"遊戲(&G)", "設定(&S)", "說明(&H)"}));
+        QCOMPARE(menus, (QStringList{"遊戲(&G)", "檢視(&V)", "設定(&S)", "說明(&H)"}));
         const QList<std::pair<QString, QKeySequence>> items{
             {"戰績(&R)…", QKeySequence(Qt::CTRL | Qt::Key_R)},
             {"離開(&Q)", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {"放大(&I)", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+            {"縮小(&O)", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+            {"原大(&Z)", QKeySequence(Qt::CTRL | Qt::Key_0)},
+            {"100 %", {}},
+            {"400 %", {}},
+            {"全螢幕(&F)", QKeySequence(Qt::Key_F11)},
+            {"說出總金、手上之籌碼、自己的注及現在輪到甚麼", QKeySequence(Qt::Key_F2)},
+            {"到「大」", QKeySequence(Qt::Key_B)},
+            {"到「圍六」", QKeySequence(Qt::CTRL | Qt::Key_6)},
             {"正常", {}},
             {"快", {}},
             {"極快", {}},
@@ -101,7 +112,7 @@ private slots:
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(fx.t().menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->role(), QAccessible::MenuBar);
-        QCOMPARE(bar->childCount(), 3);
+        QCOMPARE(bar->childCount(), 4);
         QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("遊戲(G)"));
     }
 
@@ -165,13 +176,43 @@ private slots:
         QTest::keyClick(t.menuBar(), Qt::Key_Escape);
         QTRY_VERIFY(!menus[0]->menu()->isVisible());
         QTest::keyClick(&t, Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(menus[2]->menu()->isVisible());
-        QTest::keyClick(menus[2]->menu(), Qt::Key_Escape);
+        QTRY_VERIFY(menus[3]->menu()->isVisible());
+        QTest::keyClick(menus[3]->menu(), Qt::Key_Escape);
         QTest::keyClick(t.menuBar(), Qt::Key_Escape);
-        QTRY_VERIFY(!menus[2]->menu()->isVisible());
+        QTRY_VERIFY(!menus[3]->menu()->isVisible());
         QSignalSpy ended(&t, &frmDicora::programEnded);
         QTest::keyClick(&t, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(ended.count(), 1);
+    }
+
+    // 檢視 zooms as the keys do, and its items show the keys without taking them: a key with
+    // the menus shut acts once.
+    void theViewMenuZoomsAsTheKeysDo() {
+        TableFixture fx;
+        frmDicora& t = fx.t();
+        Zoom::instance().reset();
+        item(t, "放大(&I)")->trigger();
+        QCOMPARE(Zoom::instance().percent(), 125);
+        item(t, "300 %")->trigger();
+        QCOMPARE(Zoom::instance().percent(), 300);
+        item(t, "縮小(&O)")->trigger();
+        QCOMPARE(Zoom::instance().percent(), 250);
+        item(t, "原大(&Z)")->trigger();
+        QCOMPARE(Zoom::instance().percent(), 100);
+        QTest::keyClick(t.lblBig, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Zoom::instance().percent(), 125);
+        Zoom::instance().reset();
+        QCOMPARE(t.size(), QSize(456, 303 + t.menuBarHeight()));
+    }
+
+    // 鍵盤 lists the table's own keys; an item does what its key does, once the menu has shut.
+    void theKeysMenuDoesWhatTheKeysDo() {
+        TableFixture fx;
+        frmDicora& t = fx.t();
+        item(t, "到「大」")->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.lblBig));
+        item(t, "到「圍六」")->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.lblR[5]));
     }
 
     void thePaceIsChosenAndRemembered() {

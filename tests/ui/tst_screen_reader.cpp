@@ -22,7 +22,7 @@
 namespace {
 
 QWidget* control(frmDicora& t, const QString& name) {
-    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->accessibleName() == name)
             return w;
     return nullptr;

@@ -415,7 +415,7 @@ void TableWindowTest::windowHasCloseMinimiseAndMaximise() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowMaximizeButtonHint);
     // It resizes by its edges, never below the table at 100 %.
-    QCOMPARE(fx.t().minimumSize(), QSize(456, 303));
+    QCOMPARE(fx.t().minimumSize(), QSize(456, 303 + fx.t().menuBarHeight()));
     QCOMPARE(fx.t().maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 

@@ -160,12 +160,13 @@ void pressEveryControl(frmDicora& t, PressProbe& probe, std::vector<Landing>& la
 
 // Presses the table at 100 % at the twips of each landing: the same control at the same twips,
 // to the rounding of a pixel.
-void pressAgainAtHundred(PressProbe& probe, const std::vector<Landing>& landings, double zoom) {
+void pressAgainAtHundred(PressProbe& probe, const std::vector<Landing>& landings, double zoom,
+                         QPoint origin) {
     std::size_t straddling = 0;
     for (const Landing& landing : landings) {
         const QPoint pixel(int(std::floor(landing.at.x() / twips::PerPixel)),
                            int(std::floor(landing.at.y() / twips::PerPixel)));
-        const auto [reached, reported] = probe.press(pixel);
+        const auto [reached, reported] = probe.press(origin + pixel);
         // Where two controls meet, a press within the rounding of their edge to whole pixels
         // (half a pixel of the zoom and half a pixel of 100 %) may go to either.
         const double rounding = twips::PerPixel / zoom / 2 + twips::PerPixel / 2.0;
@@ -235,8 +236,9 @@ void ZoomPressTest::pressesLandWhereTheyDidAtHundred() {
         QVERIFY(waitUntil([&] { return !t.isMaximized(); }, 3000));
     }
     Zoom::instance().reset();
-    QVERIFY(waitUntil([&] { return t.zoom() == 1.0 && t.twipsOrigin() == QPoint(); }, 3000));
-    pressAgainAtHundred(probe, landings, zoom);
+    QVERIFY(waitUntil(
+        [&] { return t.zoom() == 1.0 && t.twipsOrigin() == QPoint(0, t.menuBarHeight()); }, 3000));
+    pressAgainAtHundred(probe, landings, zoom, t.twipsOrigin());
 }
 
 void ZoomPressTest::keyboardPressesAreAtTheSameTwipsAtEveryZoom() {

@@ -160,7 +160,7 @@ void ZoomStartTest::theCommandLineOverridesOnce() {
         viewsettings::showTable(fx.table.get());
         QVERIFY(waitUntil([&] { return fx.t().isVisible(); }, 2000));
         QVERIFY(!fx.t().isMaximized());
-        QCOMPARE(fx.t().size(), QSize(456, 303));
+        QCOMPARE(fx.t().size(), QSize(456, 303 + fx.t().menuBarHeight()));
         // What this start does is not remembered.
         Zoom::instance().setPercent(400);
         fx.t().showFullScreen();
@@ -179,18 +179,19 @@ void ZoomStartTest::aWindowLargerThanItsScreenFitsIt() {
     TableFixture fx(1);
     frmDicora& t = fx.t();
     Zoom::instance().setPercent(300);
-    QCOMPARE(t.size(), QSize(1368, 909));
+    const int bar = t.menuBarHeight();
+    QCOMPARE(t.size(), QSize(1368, 909 + bar));
     QCOMPARE(t.zoom(), 3.0);
     t.setClientHeight(frmDicora::FullHeight);
     t.MsgScr(1, 0);
     // The window with its frame takes the screen's height.
     QCOMPARE(t.frameGeometry().height(), 1080);
-    QCOMPARE(t.zoom(), t.height() * 15.0 / frmDicora::FullHeight);
-    QVERIFY(t.imgMsg->geometry().bottom() < t.height());
+    QCOMPARE(t.zoom(), (t.height() - bar) * 15.0 / frmDicora::FullHeight);
+    QVERIFY(t.imgMsg->mapTo(&t, t.imgMsg->rect().bottomRight()).y() < t.height());
     QVERIFY(t.lblMsg->geometry().left() >= 0);
     // The speech gone, the table is at 300 % again.
     t.setClientHeight(frmDicora::TableOnlyHeight);
-    QCOMPARE(t.size(), QSize(1368, 909));
+    QCOMPARE(t.size(), QSize(1368, 909 + bar));
     QCOMPARE(t.zoom(), 3.0);
 }
 

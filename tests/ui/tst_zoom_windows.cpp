@@ -23,6 +23,17 @@
 
 namespace {
 
+// The window's size for a table of that size: the menu bar above it.
+QSize withBar(const frmDicora& t, QSize table) {
+    return table + QSize(0, t.menuBarHeight());
+}
+
+// Where a control lies in its window.
+QRect inWindow(const QWidget* control) {
+    return QRect(control->mapTo(control->window(), QPoint()), control->size());
+}
+
+
 void sendWheel(QWidget* target, int delta, Qt::KeyboardModifiers modifiers) {
     const QPointF at = QPointF(target->rect().center());
     QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -116,7 +127,7 @@ void ZoomWindowsTest::theTableFollowsWithFontsAndBorders() {
     frmDicora& t = fx.t();
     Zoom::instance().setPercent(percent);
     const double zoom = percent / 100.0;
-    QCOMPARE(t.size(), frmDicora::tableSizeAt(zoom, frmDicora::TableOnlyHeight));
+    QCOMPARE(t.size(), withBar(t, frmDicora::tableSizeAt(zoom, frmDicora::TableOnlyHeight)));
     QCOMPARE(t.clientHeight(), int(frmDicora::TableOnlyHeight));
     QCOMPARE(t.lblBig->geometry(), twips::rectAt(QRectF(960, 480, 1455, 1455), zoom));
     QCOMPARE(t.cmdOpen->geometry(), twips::rectAt(QRectF(5880, 1320, 855, 375), zoom));
@@ -157,15 +168,15 @@ void ZoomWindowsTest::theSpeechRowAddsItsHeightAtTheZoom() {
     Zoom::instance().setPercent(250);
     t.setClientHeight(frmDicora::FullHeight);
     t.MsgScr(1, 0);
-    QCOMPARE(t.size(), frmDicora::tableSizeAt(2.5, frmDicora::FullHeight));
+    QCOMPARE(t.size(), withBar(t, frmDicora::tableSizeAt(2.5, frmDicora::FullHeight)));
     QCOMPARE(t.imgMsg->geometry(), twips::rectAt(QRectF(5280, 4560, 1380, 1380), 2.5));
     t.setClientHeight(frmDicora::TableOnlyHeight);
-    QCOMPARE(t.size(), frmDicora::tableSizeAt(2.5, frmDicora::TableOnlyHeight));
+    QCOMPARE(t.size(), withBar(t, frmDicora::tableSizeAt(2.5, frmDicora::TableOnlyHeight)));
     // And back at 100 % as it has always been.
     Zoom::instance().reset();
-    QCOMPARE(t.size(), QSize(456, 303));
+    QCOMPARE(t.size(), withBar(t, QSize(456, 303)));
     t.setClientHeight(frmDicora::FullHeight);
-    QCOMPARE(t.size(), QSize(456, 404));
+    QCOMPARE(t.size(), withBar(t, QSize(456, 404)));
 }
 
 void ZoomWindowsTest::chipsFlyInTwipsAtEveryZoom() {
@@ -216,22 +227,23 @@ void ZoomWindowsTest::theDialogHelpAndBoxesFollow() {
 void ZoomWindowsTest::aWindowResizedByItsEdgesFitsTheTable() {
     TableFixture fx;
     frmDicora& t = fx.t();
-    QCOMPARE(t.minimumSize(), QSize(456, 303));
+    const int bar = t.menuBarHeight();
+    QCOMPARE(t.minimumSize(), withBar(t, QSize(456, 303)));
     // Wider than tall: the height sets the zoom, the table is centred across.
-    t.resize(1200, 606);
-    QVERIFY(waitUntil([&] { return t.size() == QSize(1200, 606); }, 2000));
+    t.resize(1200, 606 + bar);
+    QVERIFY(waitUntil([&] { return t.size() == QSize(1200, 606 + bar); }, 2000));
     QCOMPARE(t.zoom(), 2.0);
-    QCOMPARE(t.twipsOrigin(), QPoint((1200 - 912) / 2, 0));
-    QCOMPARE(t.lblBig->geometry().topLeft(), QPoint(128, 64) + t.twipsOrigin());
+    QCOMPARE(t.twipsOrigin(), QPoint((1200 - 912) / 2, bar));
+    QCOMPARE(inWindow(t.lblBig).topLeft(), QPoint(128, 64) + t.twipsOrigin());
     QCOMPARE(Zoom::instance().percent(), 100);
     // A speech makes the window as tall as the table with it at that zoom.
     t.setClientHeight(frmDicora::FullHeight);
-    QCOMPARE(t.height(), frmDicora::tableSizeAt(2.0, frmDicora::FullHeight).height());
+    QCOMPARE(t.height(), frmDicora::tableSizeAt(2.0, frmDicora::FullHeight).height() + bar);
     QCOMPARE(t.zoom(), 2.0);
     // A zoom key gives the window the table's size at the step.
     Zoom::instance().setPercent(150);
-    QCOMPARE(t.size(), frmDicora::tableSizeAt(1.5, frmDicora::FullHeight));
-    QCOMPARE(t.twipsOrigin(), QPoint());
+    QCOMPARE(t.size(), withBar(t, frmDicora::tableSizeAt(1.5, frmDicora::FullHeight)));
+    QCOMPARE(t.twipsOrigin(), QPoint(0, bar));
 }
 
 void ZoomWindowsTest::fullScreenCentresTheLargestFittingTable() {
@@ -241,13 +253,14 @@ void ZoomWindowsTest::fullScreenCentresTheLargestFittingTable() {
     QTest::keyClick(&t, Qt::Key_F11);
     QVERIFY(waitUntil([&] { return t.isFullScreen() && t.size() == t.screen()->size(); }, 3000));
     const QSize screen = t.screen()->size();
-    // The largest zoom at which the table with its speech row fits, any value.
+    const int bar = t.menuBarHeight();
+    // The largest zoom at which the table with its speech row fits below the menu bar, any value.
     const double fit = std::min(screen.width() * 15.0 / frmDicora::ClientWidth,
-                                screen.height() * 15.0 / frmDicora::FullHeight);
+                                (screen.height() - bar) * 15.0 / frmDicora::FullHeight);
     QCOMPARE(t.zoom(), fit);
     const QSize box = frmDicora::tableSizeAt(fit, frmDicora::FullHeight);
-    QCOMPARE(t.twipsOrigin(),
-             QPoint((screen.width() - box.width()) / 2, (screen.height() - box.height()) / 2));
+    QCOMPARE(t.twipsOrigin(), QPoint((screen.width() - box.width()) / 2,
+                                     bar + (screen.height() - bar - box.height()) / 2));
     // A speech moves nothing: the row has its room.
     const QRect big = t.lblBig->geometry();
     t.setClientHeight(frmDicora::FullHeight);
@@ -259,9 +272,10 @@ void ZoomWindowsTest::fullScreenCentresTheLargestFittingTable() {
     QTest::keyClick(t.lblSmall, Qt::Key_F11);
     QVERIFY(waitUntil([&] { return !t.isFullScreen(); }, 3000));
     QVERIFY(waitUntil(
-        [&] { return t.size() == frmDicora::tableSizeAt(1.5, frmDicora::FullHeight); }, 3000));
+        [&] { return t.size() == withBar(t, frmDicora::tableSizeAt(1.5, frmDicora::FullHeight)); },
+        3000));
     QCOMPARE(t.zoom(), 1.5);
-    QCOMPARE(t.twipsOrigin(), QPoint());
+    QCOMPARE(t.twipsOrigin(), QPoint(0, bar));
 }
 
 void ZoomWindowsTest::maximisedAndRestored() {
@@ -271,10 +285,12 @@ void ZoomWindowsTest::maximisedAndRestored() {
     QVERIFY(waitUntil([&] { return t.isMaximized() && t.zoom() > 1; }, 3000));
     QVERIFY(t.fillsScreen());
     const QSize box = frmDicora::tableSizeAt(t.zoom(), frmDicora::FullHeight);
-    QVERIFY(box.width() <= t.width() && box.height() <= t.height());
-    QVERIFY(box.width() >= t.width() - 1 || box.height() >= t.height() - 1);
+    const int room = t.height() - t.menuBarHeight();
+    QVERIFY(box.width() <= t.width() && box.height() <= room);
+    QVERIFY(box.width() >= t.width() - 1 || box.height() >= room - 1);
     t.showNormal();
-    QVERIFY(waitUntil([&] { return !t.isMaximized() && t.size() == QSize(456, 303); }, 3000));
+    QVERIFY(waitUntil(
+        [&] { return !t.isMaximized() && t.size() == withBar(t, QSize(456, 303)); }, 3000));
     QCOMPARE(t.zoom(), 1.0);
 }
 
@@ -289,10 +305,10 @@ void ZoomWindowsTest::aBarAboveTheTableKeepsItsHeight() {
     QCOMPARE(t.minimumSize(), QSize(456, 303 + 24));
     QCOMPARE(bar->geometry(), QRect(0, 0, 456, 24));
     QCOMPARE(t.twipsOrigin(), QPoint(0, 24));
-    QCOMPARE(t.lblBig->geometry(), QRect(64, 32 + 24, 97, 97));
+    QCOMPARE(inWindow(t.lblBig), QRect(64, 32 + 24, 97, 97));
     Zoom::instance().setPercent(200);
     QCOMPARE(t.size(), QSize(912, 606 + 24));
-    QCOMPARE(t.lblBig->geometry(), QRect(128, 64 + 24, 194, 194));
+    QCOMPARE(inWindow(t.lblBig), QRect(128, 64 + 24, 194, 194));
     t.setClientHeight(frmDicora::FullHeight);
     QCOMPARE(t.size(), QSize(912, 808 + 24));
     t.showFullScreen();
