@@ -294,7 +294,8 @@ class Round:
         """The menu bar and its items, each with its name, role and key."""
         bar = self.control("功能表", (pyatspi.ROLE_MENU_BAR,), table)
         menus = [bar[i].name for i in range(bar.childCount)]
-        self.check(menus == ["遊戲(G)", "檢視(V)", "設定(S)", "說明(H)"], f"the menus are {menus}")
+        self.check(menus == ["遊戲(G)", "檢視(V)", "設定(S)", "說明(H)"],
+                   f"the menus are {menus}")
         items = {"戰績(R)…": "Ctrl+R", "離開(Q)": "Ctrl+Q", "遊戲說明(H)": "F1",
                  "放大(I)": "Ctrl++", "原大(Z)": "Ctrl+0", "全螢幕(F)": "F11", "200 %": "",
                  "鍵盤(K)": "Alt+K", "到「大」": "B",
