@@ -6,12 +6,13 @@
 // chip flights and rolls, peak memory of a round against the bare window, and the speed of the
 // rules. Prints figures only; nothing here passes or fails.
 //
-//   dicora_bench [--starts N] [--rounds N] [--only startup|memory|pace|rules]...
+//   dicora_bench [--starts N] [--rounds N] [--only startup|zoom|memory|pace|rules]...
 //
 // 11 start-ups of each program and 3 rounds by default; --only runs some parts alone.
 #include "game/savefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -290,6 +291,17 @@ int main(int argc, char* argv[]) {
     const QString root = temp.path();
     childLog = (root + "/messages.log").toStdString();
 
+    // The player's settings of its own: the game starts at 100 %, read from them as a player's
+    // game reads its remembered zoom.
+    const QString config = root + QStringLiteral("/config");
+    QDir().mkpath(config + QStringLiteral("/Dicora"));
+    {
+        QFile settings(config + QStringLiteral("/Dicora/Dicora.conf"));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[view]\nzoom=100\nwindow=normal\n");
+    }
+    setenv("XDG_CONFIG_HOME", config.toLocal8Bit().constData(), 1);
+
     // A game of six gamblers with $10,000 each and the player's starting chips.
     const std::array<std::int16_t, 3> startingChips{20, 8, 0};
     const std::string startDir = makeSave(root + "/start", 6, 10000, startingChips).toStdString();
@@ -320,6 +332,13 @@ int main(int argc, char* argv[]) {
             bareStart.push_back(b.timeOf("painted"));
             bareRss.push_back(static_cast<double>(b.maxRssKb));
         }
+    }
+
+    // The zoom: from a key to the table painted at 400 %.
+    Run zoom;
+    if (wanted("zoom")) {
+        std::fprintf(stderr, "zoom: ten steps from 300 %% to 400 %%...\n");
+        zoom = run({gameProgram, "zoom", startDir}, 120);
     }
 
     // 4. Peak memory of whole rounds with six gamblers, each in its own process.
@@ -368,6 +387,15 @@ int main(int argc, char* argv[]) {
                     fmt("%.2fx", gs / bs), met(gs / bs <= 1.2, !std::isnan(gs / bs))});
     rows.push_back({"  of it, to the resume prompt painted", fmt("%.1f ms", median(gamePrompt)),
                     "-", "-", "-"});
+
+    const std::vector<double> zoomPaint = values(zoom, "zoom-paint");
+    const double zp = median(zoomPaint);
+    const double zpWorst =
+        zoomPaint.empty() ? NAN : *std::max_element(zoomPaint.begin(), zoomPaint.end());
+    rows.push_back({"zoom key to table painted at 400 %, median of " +
+                        std::to_string(zoomPaint.size()),
+                    fmt("%.1f ms", zp) + fmt(" (worst %.1f)", zpWorst), "goal <= 16 ms (a frame)",
+                    "-", met(zp <= 16, !std::isnan(zp))});
 
     const std::optional<double> speech = value(pace, "cpu-speech");
     const std::optional<double> idle = value(pace, "cpu-idle");

@@ -9,6 +9,9 @@
 //                                 (and answers Yes), "painted" after the table's first paint,
 //                                 and ends
 //   dicora_bench_game round DIR   plays one round (bet, 開始, 開骰, talk, save) and ends
+//   dicora_bench_game zoom DIR    after the table's first paint, steps the zoom from 300 % to
+//                                 400 % with Ctrl+plus ten times and reports the time from
+//                                 each key to the table painted at 400 %
 //   dicora_bench_game pace DIR    plays ten rounds at the game's own pace and reports the
 //                                 length of each chip flight and roll, and the CPU used while
 //                                 a speech waits for a press and while idle between rounds
@@ -20,12 +23,15 @@
 #include "game/startup.h"
 #include "platform/fonts.h"
 #include "platform/randomsource.h"
+#include "platform/viewsettings.h"
+#include "platform/zoom.h"
 #include "platform/vbwidgets.h"
 #include "table/frmdicora.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -229,11 +235,38 @@ void pace(Autopilot& pilot) {
     printTimes("rolls", pilot.rollLengths);
 }
 
+// Runs the main loop until the table has been painted and flushed once more.
+void waitForPaint(frmDicora* t) {
+    bool painted = false;
+    bench::FirstPaint paint([t](QWidget* w) { return w == t; }, [&](QWidget*) { painted = true; });
+    qApp->installEventFilter(&paint);
+    spinUntil([&] { return painted; });
+    qApp->removeEventFilter(&paint);
+}
+
+// The time from a zoom key to the table painted at the new zoom, ten times from 300 % to 400 %.
+void zoomToPaint(frmDicora* t) {
+    std::vector<double> times;
+    for (int i = 0; i < 10; ++i) {
+        Zoom::instance().setPercent(300);
+        waitForPaint(t);
+        pause(100);
+        const double start = nowMs();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier, QStringLiteral("+"));
+        QCoreApplication::sendEvent(t, &key);
+        waitForPaint(t);
+        times.push_back(nowMs() - start);
+        if (t->zoom() != 4.0)
+            bench::say("zoom-failed");
+    }
+    printTimes("zoom-paint", times);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs("usage: dicora_bench_game start|round|pace DIR\n", stderr);
+        std::fputs("usage: dicora_bench_game start|round|zoom|pace DIR\n", stderr);
         return 2;
     }
     const QByteArray mode(argv[1]);
@@ -244,12 +277,19 @@ int main(int argc, char* argv[]) {
     mdlDicora game(random);
     QApplication app(argc, argv);
     setUpApplication(game);
+    viewsettings::start(std::nullopt, frmDicora::tableSizeAt(1.0, frmDicora::FullHeight));
 
     Autopilot pilot;
     bench::FirstPaint painted([](QWidget* w) { return qobject_cast<frmDicora*>(w) != nullptr; },
                               [&](QWidget* w) {
                                   if (mode == "start") {
                                       bench::say("painted");
+                                      QCoreApplication::exit(0);
+                                      return;
+                                  }
+                                  if (mode == "zoom") {
+                                      zoomToPaint(static_cast<frmDicora*>(w));
+                                      bench::say("done");
                                       QCoreApplication::exit(0);
                                       return;
                                   }

@@ -3,39 +3,31 @@
 
 #include "game/mdldicora.h"
 #include "game/startup.h"
+#include "platform/commandline.h"
 #include "platform/randomsource.h"
+#include "platform/viewsettings.h"
+#include "table/frmdicora.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-bool displayAvailable() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
-    if (!displayAvailable()) {
-        std::fputs("dicora: no display found; start it on a desktop, or without one as: "
-                   "xvfb-run -a build/dicora\n",
-                   stderr);
-        return 1;
-    }
+    // The command line is answered before anything needs a display.
+    QCommandLineParser options;
+    const commandline::Reading reading = commandline::read(
+        options, commandline::arguments(argc, argv), commandline::displayAvailable());
+    std::fputs(reading.output.toLocal8Bit().constData(), stdout);
+    std::fputs(reading.errors.toLocal8Bit().constData(), stderr);
+    if (!reading.start)
+        return reading.exitStatus;
     // The game's state outlives the application object, which releases the windows using it.
     TimeSeededRandom random;
     mdlDicora game(random);
     QApplication app(argc, argv);
     setUpApplication(game);
+    viewsettings::start(reading.options.zoomPercent,
+                        frmDicora::tableSizeAt(1.0, frmDicora::FullHeight));
     Main(game, QCoreApplication::applicationDirPath(),
          DICORA_SAVE_BESIDE_PROGRAM ? SavePlace::BesideProgramWhenWritable
                                     : SavePlace::UserDataDirectory);

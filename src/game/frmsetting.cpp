@@ -24,7 +24,7 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
     setAccessibleName(windowTitle());
 
     hsbHowPeople = new QScrollBar(Qt::Horizontal, this);
-    hsbHowPeople->setGeometry(twips::rect(240, 120, 2415, 255));
+    twips::place(hsbHowPeople, 240, 120, 2415, 255);
     hsbHowPeople->setRange(0, 6);
     hsbHowPeople->setSingleStep(1);
     hsbHowPeople->setPageStep(2);
@@ -37,7 +37,7 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
     hsbHowPeople->installEventFilter(this);
 
     lblHowPeople = new QLabel(QStringLiteral("陪賭人數：3"), this);
-    lblHowPeople->setGeometry(twips::rect(240, 480, 1455, 255));
+    twips::place(lblHowPeople, 240, 480, 1455, 255);
     lblHowPeople->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette labelPal = lblHowPeople->palette();
     labelPal.setColor(QPalette::Window, Qt::black);
@@ -48,7 +48,7 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
     lblHowPeople->setAccessibleDescription(lblHowPeople->text());
 
     cmdOK = new QPushButton(QStringLiteral("確定"), this);
-    cmdOK->setGeometry(twips::rect(1800, 480, 855, 255));
+    twips::place(cmdOK, 1800, 480, 855, 255);
     cmdOK->setAccessibleName(QStringLiteral("確定"));
 
     hsbHowPeople->setFocus();
@@ -56,6 +56,7 @@ frmSetting::frmSetting(mdlDicora& game, QWidget* parent)
     connect(hsbHowPeople, &QScrollBar::valueChanged, this, &frmSetting::hsbHowPeople_Change);
     connect(hsbHowPeople, &QScrollBar::sliderMoved, this, &frmSetting::hsbHowPeople_Scroll);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    finishLayout();
     Form_Load();
 }
 

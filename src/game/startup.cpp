@@ -11,7 +11,10 @@
 #include "platform/awaitbox.h"
 #include "platform/fonts.h"
 #include "platform/randomsource.h"
+#include "platform/twips.h"
 #include "platform/vbwidgets.h"
+#include "platform/viewsettings.h"
+#include "platform/zoom.h"
 #include "table/frmdicora.h"
 
 #include <QApplication>
@@ -36,7 +39,8 @@ public:
         if (control == CC_ScrollBar && (option->state & State_HasFocus) &&
             (option->state & State_KeyboardFocusChange)) {
             painter->save();
-            drawFocusFrame(*painter, option->rect.adjusted(-1, -1, 1, 1));
+            const int line = widget ? twips::lineWidth(twips::zoomOf(widget)) : 1;
+            drawFocusFrame(*painter, option->rect.adjusted(-line, -line, line, line), line);
             painter->restore();
         }
     }
@@ -61,6 +65,10 @@ void setUpApplication(mdlDicora& game) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Message boxes and every control without a face of its own use the classic Ming face.
     QApplication::setFont(fonts::ming(9));
+    // They follow the game's zoom as its windows do.
+    QObject::connect(&Zoom::instance(), &Zoom::changed, qApp, [](int percent) {
+        QApplication::setFont(fonts::ming(9 * percent / 100.0));
+    });
     // The game speaks only Chinese, so its message boxes do too, whatever the desktop's
     // language: Qt's own Traditional Chinese names the buttons 確定, 是(Y) and 否(N). Without
     // the file (Debian's qt6-translations-l10n) they stay in English.
@@ -106,6 +114,6 @@ frmDicora* openTable(mdlDicora& game) {
     table->setAttribute(Qt::WA_DeleteOnClose);
     if (game.endProgram)
         QObject::connect(table, &frmDicora::programEnded, table, [&game] { game.endProgram(); });
-    table->show();
+    viewsettings::showTable(table);
     return table;
 }

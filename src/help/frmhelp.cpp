@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 // The resource of type "TextFile" named "HelpText".
@@ -24,7 +25,7 @@ frmHelp::frmHelp(QWidget* table) : GameWindow(ClientWidth, ClientHeight, TitleOn
     setAccessibleName(windowTitle());
 
     txtHelp = new QPlainTextEdit(this);
-    txtHelp->setGeometry(twips::rect(120, 120, 5295, 4575));
+    twips::place(txtHelp, 120, 120, 5295, 4575);
     txtHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -32,15 +33,23 @@ frmHelp::frmHelp(QWidget* table) : GameWindow(ClientWidth, ClientHeight, TitleOn
     txtHelp->setAccessibleName(QStringLiteral("說明"));
 
     cmdOK = new QPushButton(QStringLiteral("確定"), this);
-    cmdOK->setGeometry(twips::rect(2280, 4800, 1095, 375));
+    twips::place(cmdOK, 2280, 4800, 1095, 375);
     cmdOK->setAccessibleName(QStringLiteral("確定"));
 
     setTabOrder(txtHelp, cmdOK);
     txtHelp->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &frmHelp::cmdOK_Click);
-    // Help never outlives the table it was opened from.
-    if (table)
+    if (table) {
+        // Help never outlives the table it was opened from.
         connect(table, &QObject::destroyed, this, &QObject::deleteLater);
+        // Where the desktop places windows (Wayland), the table's transient child, which it
+        // opens over the table rather than where it pleases. Elsewhere help places itself.
+        if (QWindow* tableWindow = table->windowHandle(); tableWindow && windowsPlacedByDesktop()) {
+            winId();
+            windowHandle()->setTransientParent(tableWindow);
+        }
+    }
+    finishLayout();
     Form_Load();
 }
 
@@ -56,9 +65,14 @@ void frmHelp::cmdOK_Click() {
         return;
     released_ = true;
     setClosable(true);
+    // On Wayland the table comes back while help is still there, as help's transient child:
+    // the desktop cannot be told where a window goes, but one that places a child over its
+    // parent puts the table back over help, which it had put over the table.
+    if (table_ && windowsPlacedByDesktop())
+        showTableOverHelp();
     close();
     deleteLater();
-    if (table_) {
+    if (table_ && table_->isHidden()) {
         table_->show();
         table_->activateWindow();
     }
@@ -71,4 +85,18 @@ bool frmHelp::windowKeyPress(QKeyEvent* event) {
     if (!event->isAutoRepeat())
         cmdOK_Click();
     return true;
+}
+
+void frmHelp::showTableOverHelp() {
+    QWindow* helpWindow = windowHandle();
+    QWindow* tableWindow = table_->windowHandle();
+    if (helpWindow && tableWindow) {
+        helpWindow->setTransientParent(nullptr); // never a loop of parents
+        tableWindow->setTransientParent(helpWindow);
+    }
+    table_->show();
+    table_->activateWindow();
+    // The desktop took the parent as the table's window was made again; Qt forgets it.
+    if (tableWindow)
+        tableWindow->setTransientParent(nullptr);
 }

@@ -12,6 +12,7 @@ class QPushButton;
 
 // The help window: hints about the game, loaded from the program's help text every time it
 // opens. While it is shown the table is hidden; "確定" closes it and shows the table again.
+// It is a window of its own; on Wayland, the table's transient child.
 class frmHelp : public GameWindow {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ protected:
     bool windowKeyPress(QKeyEvent* event) override;
 
 private:
+    void showTableOverHelp();
+
     QPointer<QWidget> table_;
     bool released_ = false;
 };

@@ -3,10 +3,15 @@
 
 #include "platform/awaitbox.h"
 
+#include "platform/fonts.h"
 #include "platform/gametext.h"
+#include "platform/gamewindow.h"
+#include "platform/zoom.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <coroutine>
 
 namespace {
@@ -58,6 +63,21 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+// Room for the title where Qt draws the title bar itself (Wayland, on a desktop that draws
+// none): it centres the title over the whole width, in a 14-pixel face, but shows it only
+// between the left edge and its three buttons, 77 pixels from the right; a box as narrow as
+// 請先下注！ showed no title at all. The box grows to show it whole, as the classic boxes grow
+// to show their titles.
+void makeRoomForTitle(QMessageBox* box) {
+    QFont face = box->font();
+    face.setPixelSize(14);
+    const int title = QFontMetrics(face).horizontalAdvance(box->windowTitle());
+    constexpr int ButtonsAndEdges = 2 * 77 + 8;
+    const QMargins margins = box->layout() ? box->layout()->contentsMargins() : QMargins();
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumWidth(title + ButtonsAndEdges - margins.left() - margins.right());
+}
+
 QCoro::Task<QMessageBox::StandardButton> show(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton,
@@ -67,8 +87,13 @@ QCoro::Task<QMessageBox::StandardButton> show(QWidget* parent, const QString& te
             ? new ButtonsOnlyBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent)
             : new QMessageBox(QMessageBox::NoIcon, Title, displayText(text), buttons, parent);
     box->setProperty("gameText", text); // the text as the game wrote it, before display
+    // In the game's face at the game's zoom.
+    if (Zoom::instance().percent() != Zoom::Smallest)
+        box->setFont(fonts::ming(9 * Zoom::instance().factor()));
     box->setDefaultButton(defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
+    if (windowsPlacedByDesktop())
+        makeRoomForTitle(box);
     box->show();
     const int result = co_await Answer(box);
     // Released after the answer has been taken, never from inside it.

@@ -5,12 +5,16 @@
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/zoom.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +35,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (!(wheel->modifiers() & Qt::ControlModifier) ||
+                static_cast<QWidget*>(watched)->window() != window_)
+                return false;
+            window_->zoomWheel(wheel->angleDelta().y());
+            return true;
+        }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
             type != QEvent::ShortcutOverride)
             return false;
@@ -40,7 +52,7 @@ protected:
             auto* key = static_cast<QKeyEvent*>(event);
             if (!isModifierKey(key->key()))
                 window_->showKeyboardCues();
-            if (window_->windowKeyPress(key))
+            if (window_->viewKeyPress(key) || window_->windowKeyPress(key))
                 return true;
         }
         if (usable(control))
@@ -57,7 +69,7 @@ private:
 
 GameWindow::GameWindow(int clientWidthTwips, int clientHeightTwips, Qt::WindowFlags flags,
                        QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), clientWidthTwips_(clientWidthTwips), clientHeightTwips_(clientHeightTwips) {
     keyGuard_ = new KeyGuard(this);
     installEventFilter(keyGuard_);
     setWindowFlags(flags);
@@ -66,7 +78,69 @@ GameWindow::GameWindow(int clientWidthTwips, int clientHeightTwips, Qt::WindowFl
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
+    setProperty(twips::ZoomProperty, Zoom::instance().factor());
+    setProperty(twips::OriginProperty, QPoint());
     setFixedSize(twips::toPx(clientWidthTwips), twips::toPx(clientHeightTwips));
+    connect(&Zoom::instance(), &Zoom::changed, this,
+            [this](int percent) { followZoom(percent / 100.0); });
+}
+
+double GameWindow::zoom() const {
+    return twips::zoomOf(this);
+}
+
+QPoint GameWindow::twipsOrigin() const {
+    return property(twips::OriginProperty).toPoint();
+}
+
+void GameWindow::finishLayout() {
+    followZoom(zoom());
+}
+
+void GameWindow::followZoom(double zoom) {
+    applyZoom(zoom, QPoint());
+    setFixedSize(twips::rectAt(QRectF(0, 0, clientWidthTwips_, clientHeightTwips_), zoom).size());
+}
+
+namespace {
+
+constexpr char FontPxProperty[] = "dicoraFontPx";
+
+// A font set on the control itself scales from its size at 100 %; the others inherit theirs.
+void scaleFont(QWidget* control, double zoom) {
+    if (!control->testAttribute(Qt::WA_SetFont))
+        return;
+    QVariant base = control->property(FontPxProperty);
+    if (!base.isValid()) {
+        if (control->font().pixelSize() <= 0)
+            return;
+        base = control->font().pixelSize();
+        control->setProperty(FontPxProperty, base);
+    }
+    QFont font = control->font();
+    const int px = std::max(1, static_cast<int>(std::lround(base.toInt() * zoom)));
+    if (font.pixelSize() == px)
+        return;
+    font.setPixelSize(px);
+    control->setFont(font);
+}
+
+} // namespace
+
+void GameWindow::applyZoom(double zoom, QPoint origin) {
+    const bool moved = zoom != this->zoom() || origin != twipsOrigin();
+    setProperty(twips::ZoomProperty, zoom);
+    setProperty(twips::OriginProperty, origin);
+    scaleFont(this, zoom);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (control->window() != this)
+            continue;
+        scaleFont(control, zoom);
+        const QVariant kept = control->property(twips::RectProperty);
+        if (moved && kept.isValid())
+            twips::place(control, kept.toRectF());
+    }
+    update();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
@@ -84,6 +158,10 @@ void GameWindow::childEvent(QChildEvent* event) {
         keyGuard_ != nullptr)
         event->child()->installEventFilter(keyGuard_);
     QWidget::childEvent(event);
+}
+
+bool windowsPlacedByDesktop() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 bool GameWindow::usable(const QWidget* control) {
@@ -111,6 +189,40 @@ void GameWindow::keepFocusUsable(const std::function<bool(const QWidget*)>& usab
 
 bool GameWindow::windowKeyPress(QKeyEvent*) {
     return false;
+}
+
+bool GameWindow::viewKeyPress(QKeyEvent* event) {
+    // Shift is allowed: on many keyboards plus is Shift and =.
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        Zoom::instance().stepUp();
+        return true;
+    case Qt::Key_Minus:
+        Zoom::instance().stepDown();
+        return true;
+    case Qt::Key_0:
+        Zoom::instance().reset();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GameWindow::zoomWheel(int angleDelta) {
+    // A notch of a wheel is 120; a touchpad sends it in small parts.
+    constexpr int Notch = 120;
+    if ((wheelRest_ > 0 && angleDelta < 0) || (wheelRest_ < 0 && angleDelta > 0))
+        wheelRest_ = 0;
+    wheelRest_ += angleDelta;
+    for (; wheelRest_ >= Notch; wheelRest_ -= Notch)
+        Zoom::instance().stepUp();
+    for (; wheelRest_ <= -Notch; wheelRest_ += Notch)
+        Zoom::instance().stepDown();
 }
 
 void GameWindow::showKeyboardCues() {

@@ -6,8 +6,9 @@
 #include <QWidget>
 #include <functional>
 
-// A top-level window of the game: black, in the table's Ming face, a fixed client size in
-// twips, centred on the screen when first shown. A window without a close button ignores
+// A top-level window of the game: black, in the table's Ming face, a client size in twips,
+// centred on the screen when first shown. It follows the game's zoom: its controls, placed in
+// twips with twips::place, their fonts and the window's size scale with it. A window without a close button ignores
 // close requests until it lets itself be closed. Enter presses the push button that has the
 // focus, as it does in a dialog box.
 //
@@ -35,12 +36,29 @@ public:
     // A dialog box to screen readers (the opponent-count dialog, help), else a main window.
     bool isDialogBox() const { return dialogBox_; }
 
+    // The zoom the window shows itself at now (1 for 100 %).
+    double zoom() const;
+    // Where twips (0, 0) of the layout lies in the window, in pixels.
+    QPoint twipsOrigin() const;
+
 protected:
+    // Lays the controls out at the window's zoom; each window calls it once its controls are
+    // made (fonts set at build time are taken as the fonts of 100 %).
+    void finishLayout();
+    // Places every control and scales every font of the window for a zoom and an origin.
+    void applyZoom(double zoom, QPoint origin);
+    // The game's zoom has changed: a dialog takes it and its size follows.
+    virtual void followZoom(double zoom);
+    int clientWidthTwips() const { return clientWidthTwips_; }
+    int clientHeightTwips() const { return clientHeightTwips_; }
     void setClosable(bool closable) { closable_ = closable; }
     void setDialogBox(bool dialogBox) { dialogBox_ = dialogBox; }
     // Sees every key pressed in the window before the control with the focus does, whether or
     // not that control can be used; returns true when it has taken the key.
     virtual bool windowKeyPress(QKeyEvent* event);
+    // The keys of the view, seen before windowKeyPress: Ctrl+plus (or Ctrl+=), Ctrl+minus and
+    // Ctrl+0 step the game's zoom in every window. Returns true when it has taken the key.
+    virtual bool viewKeyPress(QKeyEvent* event);
     void childEvent(QChildEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,11 +68,20 @@ private:
     class KeyGuard;
     KeyGuard* keyGuard_ = nullptr;
     void showKeyboardCues();
+    // Ctrl with the mouse wheel: a step of zoom for each notch.
+    void zoomWheel(int angleDelta);
 
+    int clientWidthTwips_ = 0;
+    int clientHeightTwips_ = 0;
+    int wheelRest_ = 0; // the part of a wheel turn not yet taken as a zoom step
     bool closable_ = true;
     bool dialogBox_ = false;
     bool centred_ = false;
 };
+
+// Whether the desktop, not the program, places the windows (Wayland): a window then opens where
+// the desktop puts it, over its transient parent where it has one.
+bool windowsPlacedByDesktop();
 
 // Title bar only: no system menu, close, minimise or maximise button.
 constexpr Qt::WindowFlags TitleOnly = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -3,14 +3,32 @@
 
 #include "platform/pictures.h"
 
+#include "items.h"
+#include "portraits.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 
 namespace {
+
+// How each built-in picture is drawn at another size, by the key of its picture at 100 %.
+using Drawer = std::function<QImage(int side)>;
+
+QHash<qint64, Drawer>& drawers() {
+    static QHash<qint64, Drawer> byKey;
+    return byKey;
+}
+
+QPixmap withDrawer(const QPixmap& picture, Drawer drawer) {
+    if (!picture.isNull() && !drawers().contains(picture.cacheKey()))
+        drawers().insert(picture.cacheKey(), std::move(drawer));
+    return picture;
+}
 
 const QString ArtDir = QStringLiteral(":/art/");
 
@@ -58,42 +76,73 @@ QIcon icon(const QString& small, const QString& large) {
 namespace pictures {
 
 QPixmap portrait(const QString& name) {
-    const QString file = portraitFiles().value(name.toUpper());
-    return file.isEmpty() ? QPixmap() : cached(file);
+    const QString key = name.toUpper();
+    const QString file = portraitFiles().value(key);
+    if (file.isEmpty())
+        return QPixmap();
+    bool numbered = false;
+    const int index = key.mid(6).toInt(&numbered);
+    if (!key.startsWith(QLatin1String("PLAYER")) || !numbered || index < 0 ||
+        index >= kPortraitCount)
+        return cached(file);
+    return withDrawer(cached(file), [index](int side) { return drawPortrait(index, side); });
 }
 
 QPixmap silverChip() {
-    return cached(ArtDir + QStringLiteral("chip_silver.png"));
+    return withDrawer(cached(ArtDir + QStringLiteral("chip_silver.png")),
+                      [](int side) { return drawChip(ChipColour::Silver, side); });
 }
 
 QPixmap redChip() {
-    return cached(ArtDir + QStringLiteral("chip_red.png"));
+    return withDrawer(cached(ArtDir + QStringLiteral("chip_red.png")),
+                      [](int side) { return drawChip(ChipColour::Red, side); });
 }
 
-QPixmap chipCursorPicture(qreal devicePixelRatio) {
-    // One picture a ratio: the window system keeps a cursor of its own for every picture.
-    static QHash<qreal, QPixmap> byRatio;
-    auto it = byRatio.find(devicePixelRatio);
-    if (it != byRatio.end())
+QPixmap atScale(const QPixmap& picture, qreal scale) {
+    const QSize side(static_cast<int>(std::lround(picture.width() * scale)),
+                     static_cast<int>(std::lround(picture.height() * scale)));
+    if (picture.isNull() || side == picture.size() || side.isEmpty())
+        return picture;
+    static QHash<QPair<qint64, int>, QPixmap> drawn;
+    const QPair<qint64, int> key(picture.cacheKey(), side.width() * 65536 + side.height());
+    auto it = drawn.find(key);
+    if (it != drawn.end())
+        return *it;
+    const auto drawer = drawers().constFind(picture.cacheKey());
+    // A picture the game does not draw itself (none today) is scaled smoothly.
+    QPixmap result = drawer != drawers().cend() && side.width() == side.height()
+                         ? QPixmap::fromImage((*drawer)(side.width()))
+                         : picture.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return *drawn.insert(key, result);
+}
+
+QPixmap chipCursorPicture(qreal devicePixelRatio, qreal zoom) {
+    // One picture a ratio and zoom: the window system keeps a cursor of its own for every
+    // picture.
+    static QHash<QPair<qreal, qreal>, QPixmap> byScale;
+    const QPair<qreal, qreal> key(devicePixelRatio, zoom);
+    auto it = byScale.find(key);
+    if (it != byScale.end())
         return *it;
     const QPixmap chip = silverChip();
-    const QSizeF size = chip.deviceIndependentSize();
+    const QPixmap drawn = atScale(chip, devicePixelRatio * zoom);
+    const QSizeF size = chip.deviceIndependentSize() * zoom;
     QPixmap picture(std::lround(size.width() * devicePixelRatio),
                     std::lround(size.height() * devicePixelRatio));
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
     {
         // Drawn as an image box draws the chips on the table, so that the two match pixel for
-        // pixel at every ratio.
+        // pixel at every ratio and zoom.
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(QRectF(QPointF(0, 0), size), chip, chip.rect());
+        painter.drawPixmap(QRectF(QPointF(0, 0), size), drawn, drawn.rect());
     }
-    return *byRatio.insert(devicePixelRatio, picture);
+    return *byScale.insert(key, picture);
 }
 
-QCursor chipCursor(qreal devicePixelRatio) {
-    const QPixmap picture = chipCursorPicture(devicePixelRatio);
+QCursor chipCursor(qreal devicePixelRatio, qreal zoom) {
+    const QPixmap picture = chipCursorPicture(devicePixelRatio, zoom);
     // Qt takes a cursor's hot spot in logical pixels, except its X11 platform (xcb, as of 6.4),
     // which hands it to the X server unconverted, in the picture's own pixels.
     const bool inPicturePixels = QGuiApplication::platformName() == QLatin1String("xcb");

@@ -5,6 +5,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/gametext.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 #include <QAccessible>
@@ -29,23 +30,26 @@ int mouseButtonValue(const QMouseEvent* event) {
 
 namespace {
 
-// The point a key or a screen reader presses: the control's centre, as a mouse would.
+// The point a key or a screen reader presses: the control's centre, as a mouse would press it
+// at 100 %, the same twips at every zoom.
 QPointF centreTwips(const QWidget* control) {
-    return twips::pointFromPx(QPointF(control->rect().center()));
+    const QSize size = twips::rectAt(twips::geometryOf(control), 1.0).size();
+    return twips::pointFromPx(QPointF(QRect(QPoint(), size).center()));
 }
 
-// The outermost logical pixel of each edge of a rectangle, filled rather than stroked: a
-// cosmetic pen is one device pixel wide, hair-thin at a device pixel ratio of 2, while a filled
-// logical pixel covers the same device pixels in both neighbours where two areas overlap by one
-// pixel, so their borders stay one line.
-void fillEdges(QPainter& painter, const QRect& rect, const QColor& color) {
+// The outermost logical pixels of each edge of a rectangle (one at 100 %, a line as thick as
+// a pixel of 100 % at a zoom), filled rather than stroked: a cosmetic pen is one device pixel
+// wide, hair-thin at a device pixel ratio of 2, while a filled logical pixel covers the same
+// device pixels in both neighbours where two areas overlap by one pixel of 100 %, so their
+// borders stay one line.
+void fillEdges(QPainter& painter, const QRect& rect, const QColor& color, int line = 1) {
     const int w = rect.width();
     const int h = rect.height();
     const QRect edges[4] = {
-        {rect.left(), rect.top(), w, 1},
-        {rect.left(), rect.bottom(), w, 1},
-        {rect.left(), rect.top() + 1, 1, h - 2},
-        {rect.right(), rect.top() + 1, 1, h - 2},
+        {rect.left(), rect.top(), w, line},
+        {rect.left(), rect.bottom() + 1 - line, w, line},
+        {rect.left(), rect.top() + line, line, h - 2 * line},
+        {rect.right() + 1 - line, rect.top() + line, line, h - 2 * line},
     };
     for (const QRect& edge : edges)
         painter.fillRect(edge, color);
@@ -57,9 +61,9 @@ bool showsFocusFrame(const QWidget* control) {
     return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void drawFocusFrame(QPainter& painter, const QRect& rect) {
-    fillEdges(painter, rect.adjusted(1, 1, -1, -1), QColor(255, 255, 0));
-    fillEdges(painter, rect.adjusted(2, 2, -2, -2), Qt::black);
+void drawFocusFrame(QPainter& painter, const QRect& rect, int line) {
+    fillEdges(painter, rect.adjusted(line, line, -line, -line), QColor(255, 255, 0), line);
+    fillEdges(painter, rect.adjusted(2 * line, 2 * line, -2 * line, -2 * line), Qt::black, line);
 }
 
 bool VbControl::pressForKey(QKeyEvent* event) {
@@ -145,7 +149,8 @@ void VbLabel::setBorder(bool border) {
 void VbLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;
     event->accept();
-    emit mouseDown(mouseButtonValue(event), twips::pointFromPx(event->position()));
+    emit mouseDown(mouseButtonValue(event),
+                   twips::pointFromPx(event->position(), twips::zoomOf(this)));
 }
 
 void VbLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -193,7 +198,8 @@ QStringList wrapLines(const QString& text, const QFontMetrics& metrics, int widt
 
 void VbLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect inner = contentsRect();
+    const int line = twips::lineWidth(twips::zoomOf(this));
+    const QRect inner = border_ ? rect().adjusted(line, line, -line, -line) : rect();
     const QFontMetrics metrics(font());
     // Lines are one em apart, as the classic label draws them, so a tall narrow area holds
     // a two-character caption one above the other.
@@ -202,7 +208,7 @@ void VbLabel::paintEvent(QPaintEvent*) {
     const int baselineShift = (lineHeight - (metrics.ascent() + metrics.descent())) / 2;
     // Under the caption, so that the caption stays whole.
     if (showsFocusFrame(this))
-        drawFocusFrame(painter, rect());
+        drawFocusFrame(painter, rect(), line);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setClipRect(inner);
     int y = inner.top();
@@ -215,7 +221,7 @@ void VbLabel::paintEvent(QPaintEvent*) {
     }
     if (border_) {
         painter.setClipping(false);
-        fillEdges(painter, rect(), BorderColor);
+        fillEdges(painter, rect(), BorderColor, line);
     }
 }
 
@@ -267,28 +273,34 @@ void VbImage::setSizeTwips(float width, float height) {
 }
 
 void VbImage::place() {
-    setGeometry(twips::rect(left_, top_, width_, height_));
+    twips::place(this, QRectF(left_, top_, width_, height_));
 }
 
 void VbImage::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    emit mouseDown(mouseButtonValue(event), twips::pointFromPx(event->position()));
+    emit mouseDown(mouseButtonValue(event),
+                   twips::pointFromPx(event->position(), twips::zoomOf(this)));
 }
 
 void VbImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Nearest-neighbour scaling keeps the small pictures crisp on high-DPI screens.
+    const double zoom = twips::zoomOf(this);
+    const int line = twips::lineWidth(zoom);
+    // The picture drawn for the device pixels it covers; nearest-neighbour scaling for the
+    // one pixel a stretched portrait gains, so that it stays crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!picture_.isNull()) {
+        const qreal scale = zoom * painter.device()->devicePixelRatioF();
+        const QPixmap drawn = pictures::atScale(picture_, scale);
         if (stretch_) {
-            painter.drawPixmap(rect(), picture_);
+            painter.drawPixmap(rect(), drawn);
         } else {
-            const QSizeF natural = picture_.deviceIndependentSize();
-            painter.drawPixmap(QRectF(QPointF(0, 0), natural), picture_, picture_.rect());
+            const QSizeF natural = picture_.deviceIndependentSize() * zoom;
+            painter.drawPixmap(QRectF(QPointF(0, 0), natural), drawn, drawn.rect());
         }
     }
     if (showsFocusFrame(this))
-        drawFocusFrame(painter, rect());
+        drawFocusFrame(painter, rect(), line);
     if (border_)
-        fillEdges(painter, rect(), BorderColor);
+        fillEdges(painter, rect(), BorderColor, line);
 }

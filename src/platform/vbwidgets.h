@@ -24,10 +24,11 @@ int mouseButtonValue(const QMouseEvent* event);
 // blues alike.
 inline const QColor BorderColor(160, 160, 160);
 
-// The frame of the control that has the keyboard's focus: two logical pixels inside the
-// border, a bright yellow ring around a black one, so that it shows on the table's greens, on
-// black and on white alike. Drawn under the caption, never over it.
-void drawFocusFrame(QPainter& painter, const QRect& rect);
+// The frame of the control that has the keyboard's focus: two lines inside the border, a
+// bright yellow ring around a black one, so that it shows on the table's greens, on black and
+// on white alike; each line is `line` logical pixels thick (one at 100 %). Drawn under the
+// caption, never over it.
+void drawFocusFrame(QPainter& painter, const QRect& rect, int line = 1);
 
 // Whether a control shows its focus now: it has the focus, and its window shows keyboard cues
 // (the keyboard has been used in it), as the style's own buttons do. A mouse player never sees

@@ -17,11 +17,12 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 frmDicora::frmDicora(mdlDicora& game, QWidget* parent)
     : GameWindow(ClientWidth, FullHeight,
                  TitleOnly | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                     Qt::WindowCloseButtonHint,
+                     Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint,
                  parent),
       game(game) {
     setWindowTitle(QStringLiteral("骰局 V1.0"));
@@ -30,6 +31,7 @@ frmDicora::frmDicora(mdlDicora& game, QWidget* parent)
     buildControls();
     connectHandlers();
     setUpKeyboard();
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Form_Load();
 }
 
@@ -50,11 +52,8 @@ void frmDicora::Form_Load() {
 }
 
 void frmDicora::setClientHeight(int twipsHeight) {
-    setFixedSize(twips::toPx(ClientWidth), twips::toPx(twipsHeight));
-}
-
-int frmDicora::clientHeight() const {
-    return height() * twips::PerPixel;
+    clientHeight_ = twipsHeight;
+    followHeight();
 }
 
 void frmDicora::cmdTurn() {
@@ -66,7 +65,7 @@ void frmDicora::cmdTurn() {
 void frmDicora::setMousePointer(std::int16_t setting) {
     mousePointer_ = setting;
     if (setting == ChipCursor)
-        setCursor(pictures::chipCursor(devicePixelRatio()));
+        setCursor(pictures::chipCursor(devicePixelRatio(), zoom()));
     else
         unsetCursor();
 }

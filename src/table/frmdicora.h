@@ -99,7 +99,19 @@ public:
     void Form_Load();
     void Form_QueryUnload();
     void setClientHeight(int twipsHeight);
-    int clientHeight() const; // in twips
+    int clientHeight() const { return clientHeight_; } // in twips
+
+    // --- Zoom and the window's size (table/frmdicora_zoom.cpp) ---
+    // F11: the window fills the screen, or is as it was before.
+    void toggleFullScreen();
+    // Maximised or full screen: the table takes the largest zoom at which it fits with its
+    // speech row, centred.
+    bool fillsScreen() const;
+    // The table's size in pixels at a zoom, with the given height in twips.
+    static QSize tableSizeAt(double zoom, int heightTwips);
+    // A bar across the top of the window, above the table (a menu bar): the window keeps its
+    // height above the table's origin at every zoom and size. None by default.
+    void setTopBar(QWidget* bar);
     void cmdTurn();
     // The cursor setting: 99 while the hand holds chips, 1 (the arrow) otherwise.
     std::int16_t MousePointer() const { return mousePointer_; }
@@ -206,6 +218,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     bool windowKeyPress(QKeyEvent* event) override;
+    bool viewKeyPress(QKeyEvent* event) override;
+    void followZoom(double zoom) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -229,6 +245,19 @@ private:
     // The arrows: the focus to the nearest usable control that way, or a word that there is none.
     bool moveByArrow(int key);
     void goTo(QWidget* control);
+    // --- Zoom (table/frmdicora_zoom.cpp) ---
+    void showAtZoom(double zoom);
+    void followHeight();
+    // Resizes the window itself, never beyond the room its screen has for it.
+    void sizeWindow(QSize size);
+    void layOutTable(double zoom);
+    double fittingZoom() const;
+    int reservedTop() const; // the top bar's height, above the table
+    QSize windowSizeAt(double zoom, int heightTwips) const;
+    QWidget* topBar_ = nullptr;
+    int clientHeight_ = FullHeight;
+    bool sizing_ = false; // the window resizes itself: its resize event lays nothing out
+    bool followsStep_ = true; // its size is the table's at the game's zoom, not the player's
 
     std::int16_t mousePointer_ = ArrowCursor;
     frmHelp* help_ = nullptr;

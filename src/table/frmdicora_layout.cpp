@@ -29,7 +29,7 @@ struct LabelLayout {
 
 VbLabel* makeLabel(QWidget* parent, const LabelLayout& layout) {
     auto* label = new VbLabel(parent);
-    label->setGeometry(twips::rect(layout.left, layout.top, layout.width, layout.height));
+    twips::place(label, layout.left, layout.top, layout.width, layout.height);
     label->setBackground(layout.background);
     label->setTextColor(layout.text.isValid() ? layout.text : QColor(Qt::black));
     label->setAlignment((layout.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -41,7 +41,7 @@ VbLabel* makeLabel(QWidget* parent, const LabelLayout& layout) {
 
 QPushButton* makeButton(QWidget* parent, int left, int top, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(twips::rect(left, top, 855, 375));
+    twips::place(button, left, top, 855, 375);
     button->setAccessibleName(caption);
     button->setFocusPolicy(Qt::TabFocus);
     return button;

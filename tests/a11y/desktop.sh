@@ -5,20 +5,23 @@
 # shellcheck shell=bash disable=SC2034,SC2154
 
 # A private desktop for a screen reader's run, sourced by run_round.sh and orca_round.sh: a
-# virtual X display, a D-Bus session, the accessibility bus and its registry, and the game,
-# copied into a scratch folder with an empty home. Every process is a child of the sourcing
-# script and carries a mark in its environment; all of them stop, and the scratch folder goes,
-# on every way out.
+# virtual X display (or a headless Wayland compositor), a D-Bus session, the accessibility bus
+# and its registry, and the game, copied into a scratch folder with an empty home. Every process
+# is a child of the sourcing script and carries a mark in its environment; all of them stop, and
+# the scratch folder goes, on every way out.
 #
-# The sourcing script sets `what` (the name its messages begin with) and may set `skip_hint`
-# (where to get what is missing) and define before_cleanup (what it keeps of the run); it
-# calls start_desktop, then start_game with the built game. It then has: $scratch, $home,
-# $display, $session_bus, $a11y_bus, $game (the game's process id), base_env (the
-# environment every process starts from) and pids (stopped in the reverse order).
+# The sourcing script sets `what` (the name its messages begin with), may set `platform` (Qt's
+# platform for the game: xcb, the default, or wayland) and `skip_hint` (where to get what is
+# missing), and may define before_cleanup (what it keeps of the run); it calls start_desktop,
+# then start_game with the built game (and game_env, when set, in the game's environment). It
+# then has: $scratch, $home, $display, $session_bus, $a11y_bus, $game (the game's process id),
+# base_env (the environment every process starts from) and pids (stopped in the reverse order).
 # DICORA_XVFB_DISPLAYS may list the display numbers to try (e.g. "68 69"); by default a free
 # one is picked at random from :900 to :989.
 
 started=$SECONDS
+platform=${platform:-xcb}
+game_env=("${game_env[@]}") # what the game's environment has besides base_env
 
 skip() {
     echo "$what: $*; skipped${skip_hint:+ ($skip_hint)}" >&2
@@ -110,43 +113,9 @@ wait_for_owner() {
     fail "nobody owns $2 on $1: $(cat "$scratch"/*.log 2>/dev/null)"
 }
 
-start_desktop() {
-    local tool number candidates
-    for tool in Xvfb dbus-daemon dbus-send timeout; do
-        command -v "$tool" >/dev/null || skip "$tool is missing"
-    done
-    if [ ! -x "$launcher" ] || [ ! -x "$registryd" ]; then skip "at-spi2-core is missing"; fi
-
-    # A run killed outright (ctest kills a test that runs out of time with SIGKILL, which no
-    # trap sees) leaves its scratch folder; the next run removes it once its runner is gone.
-    for stale in /tmp/dicora-a11y.*/runner.pid; do
-        if [ -f "$stale" ] && ! kill -0 "$(cat "$stale")" 2>/dev/null; then
-            rm -rf "$(dirname "$stale")"
-        fi
-    done
-    scratch=$(mktemp -d /tmp/dicora-a11y.XXXXXX)
-    echo $$ >"$scratch/runner.pid"
-    # Every process of the run carries this mark, so that the clean-up can prove none is
-    # left, also of those the buses start by themselves.
-    mark=DICORA_A11Y_RUN=$scratch
-    pids=() # started by this script, stopped in the reverse order
-    trap cleanup EXIT
-    trap 'exit 143' TERM INT HUP
-
-    home=$scratch/home
-    local runtime=$scratch/runtime
-    mkdir -p "$home" "$runtime" "$scratch/game" "$scratch/bus" "$home/.config/speech-dispatcher"
-    chmod 700 "$runtime"
-    # No speech server: a screen reader's client would start one of its own, which plays to no
-    # sound card and may hold the reader up; what it would say is in the reader's log all the
-    # same.
-    echo DisableAutoSpawn >"$home/.config/speech-dispatcher/speechd.conf"
-    # Every process starts from this environment alone, whatever the caller's (ctest runs the
-    # suite with the offscreen platform).
-    base_env=(env -i "$mark" HOME="$home" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin
-        LANG=C.UTF-8 GSETTINGS_BACKEND=memory)
-
-    # The X display.
+# The X display, on a free display number.
+start_xvfb() {
+    local number candidates
     if [ -n "${DICORA_XVFB_DISPLAYS:-}" ]; then
         read -r -a candidates <<<"$DICORA_XVFB_DISPLAYS"
     else
@@ -176,6 +145,84 @@ start_desktop() {
     [ -n "$display" ] ||
         fail "no Xvfb started on any of :${candidates[*]}: $(cat "$scratch/xvfb.log")"
     base_env+=(DISPLAY="$display")
+}
+
+# A Wayland compositor with no screen and no input device: weston's headless back end with its
+# software renderer, drawing into memory, listening on a socket of the private runtime folder.
+# Weston runs as root as well; a run where it cannot start is skipped, with weston's words.
+# --debug lets weston-screenshooter take pictures of it.
+start_weston() {
+    local socket=wayland-dicora
+    "${base_env[@]}" weston --backend=headless-backend.so --use-pixman --width=1024 \
+        --height=768 --no-config --idle-time=0 --socket="$socket" --debug \
+        --log="$scratch/weston.log" >"$scratch/weston.out" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 200); do
+        [ -S "$runtime/$socket" ] && grep -q "launching '.*weston-desktop-shell'" \
+            "$scratch/weston.log" 2>/dev/null && break
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    if ! kill -0 "${pids[-1]}" 2>/dev/null || [ ! -S "$runtime/$socket" ]; then
+        skip "weston cannot start here: $(tail -n 5 "$scratch/weston.log" "$scratch/weston.out" \
+            2>/dev/null)"
+    fi
+    display=$socket
+    base_env+=(WAYLAND_DISPLAY="$socket")
+}
+
+# Whether a plugin of Qt's platforms is installed, wherever this Qt keeps its plugins.
+qt_plugin_present() {
+    local folder
+    for folder in /usr/lib/*/qt6/plugins/platforms /usr/lib/qt6/plugins/platforms; do
+        [ -e "$folder/$1" ] && return 0
+    done
+    return 1
+}
+
+start_desktop() {
+    local tool
+    for tool in dbus-daemon dbus-send timeout; do
+        command -v "$tool" >/dev/null || skip "$tool is missing"
+    done
+    if [ ! -x "$launcher" ] || [ ! -x "$registryd" ]; then skip "at-spi2-core is missing"; fi
+    if [ "$platform" = wayland ]; then
+        command -v weston >/dev/null || skip "weston is missing"
+        qt_plugin_present libqwayland-generic.so || skip "Qt's Wayland plugin is missing"
+    else
+        command -v Xvfb >/dev/null || skip "Xvfb is missing"
+    fi
+
+    # A run killed outright (ctest kills a test that runs out of time with SIGKILL, which no
+    # trap sees) leaves its scratch folder; the next run removes it once its runner is gone.
+    for stale in /tmp/dicora-a11y.*/runner.pid; do
+        if [ -f "$stale" ] && ! kill -0 "$(cat "$stale")" 2>/dev/null; then
+            rm -rf "$(dirname "$stale")"
+        fi
+    done
+    scratch=$(mktemp -d /tmp/dicora-a11y.XXXXXX)
+    echo $$ >"$scratch/runner.pid"
+    # Every process of the run carries this mark, so that the clean-up can prove none is
+    # left, also of those the buses start by themselves.
+    mark=DICORA_A11Y_RUN=$scratch
+    pids=() # started by this script, stopped in the reverse order
+    trap cleanup EXIT
+    trap 'exit 143' TERM INT HUP
+
+    home=$scratch/home
+    runtime=$scratch/runtime
+    mkdir -p "$home" "$runtime" "$scratch/game" "$scratch/bus" "$home/.config/speech-dispatcher"
+    chmod 700 "$runtime"
+    # No speech server: a screen reader's client would start one of its own, which plays to no
+    # sound card and may hold the reader up; what it would say is in the reader's log all the
+    # same.
+    echo DisableAutoSpawn >"$home/.config/speech-dispatcher/speechd.conf"
+    # Every process starts from this environment alone, whatever the caller's (ctest runs the
+    # suite with the offscreen platform).
+    base_env=(env -i "$mark" HOME="$home" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin
+        LANG=C.UTF-8 GSETTINGS_BACKEND=memory)
+
+    if [ "$platform" = wayland ]; then start_weston; else start_xvfb; fi
 
     # The session bus, private to this run and a child of this script (no --fork), listening
     # in the scratch folder.
@@ -207,8 +254,8 @@ start_game() {
     local game_built=$1
     [ -x "$game_built" ] || fail "no game at $game_built"
     cp "$game_built" "$scratch/game/dicora"
-    (cd "$scratch/game" && exec "${base_env[@]}" QT_QPA_PLATFORM=xcb \
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./dicora >"$scratch/game.log" 2>&1) &
+    (cd "$scratch/game" && exec "${base_env[@]}" "${game_env[@]}" QT_QPA_PLATFORM="$platform" \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ./dicora --zoom 100 >"$scratch/game.log" 2>&1) &
     pids+=($!)
     game=${pids[-1]}
 }

@@ -5,12 +5,13 @@
 
 Started by run_round.sh, which provides the display, the session bus, the accessibility bus and
 the game. Finds the game by its process id, sets the number of gamblers to none through the
-scroll bar's value, confirms, starts a round, takes a $1000 and a $100 chip, gives the $1000
-back with a right press, bets the $100 on 大, throws, reads the dice and checks the total, the
-state line and the save against them, and that the dice, the total and the state line were
-announced: as description changes, and as notifications shown, the form Orca speaks of an
-object that has not the focus. Reads everything through names, roles, states, descriptions
-and actions, as Orca does; presses nothing with the mouse.
+scroll bar's value, confirms, starts a round, presses 開骰 before a bet and answers the box it
+shows, opens help and closes it, checking that the table makes way and comes back, takes a $1000
+and a $100 chip, gives the $1000 back with a right press, bets the $100 on 大, throws, reads the
+dice and checks the total, the state line and the save against them, and that the dice, the
+total and the state line were announced: as description changes, and as notifications shown,
+the form Orca speaks of an object that has not the focus. Reads everything through names,
+roles, states, descriptions and actions, as Orca does; presses nothing with the mouse.
 
 Checks that do not stop the round are all reported at the end; a step that cannot be done ends
 the run at once. On any failure the accessible tree as the bus shows it is printed.
@@ -336,6 +337,7 @@ class Round:
         self.check(told == ["電腦下注完畢："],
                    f"開始 with nobody else at the table is told as one notification, 電腦下注完畢： "
                    f"(told: {told})")
+        self.box_and_help(table, throw)
 
         self.act(controls["$1000籌碼"], "Press")
         self.shows(controls["手上之籌碼"], "$1000")
@@ -357,6 +359,36 @@ class Round:
                       lambda: self.has_states(chip, pyatspi.STATE_SHOWING))
         self.shows(chip, "玩家：X1")
         self.shows(controls["手上之籌碼"], "$0")
+
+    def showing_windows(self, name):
+        return [w for w in self.app if w is not None and w.name == name
+                and self.has_states(w, pyatspi.STATE_SHOWING)]
+
+    def box_and_help(self, table, throw):
+        """開骰 before a bet answers with a box; 說明 puts help in the table's place and back."""
+        self.act(throw, "Press")
+        box = self.wait_for("the box 請先下注！", lambda: next(
+            (w for w in self.showing_windows(TABLE)
+             if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)), None))
+        self.check(self.find("請先下注！", None, box) is not None
+                   or "請先下注！" in [o.name for o in self.all_objects(box)],
+                   "開骰 before a bet shows the box 請先下注！")
+        ok = self.wait_for("the box's button", lambda: next(
+            (o for o in self.all_objects(box) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON), None))
+        self.act(ok, "Press")
+        self.wait_for("the box to close", lambda: not [
+            w for w in self.showing_windows(TABLE) if w.getRole() != table.getRole()])
+        self.check(self.usable(throw), "開骰 can still be pressed after the box")
+
+        self.act(self.control("說明", None, table), "Press")
+        help_window = self.window("骰局之說明", (pyatspi.ROLE_DIALOG,), "dialog")
+        self.wait_for("the table to make way for help",
+                      lambda: not self.has_states(table, pyatspi.STATE_SHOWING))
+        self.act(self.control("確定", (pyatspi.ROLE_PUSH_BUTTON,), help_window), "Press")
+        self.wait_for("the table back after help",
+                      lambda: self.has_states(table, pyatspi.STATE_SHOWING))
+        self.wait_for("help to close", lambda: not self.showing_windows("骰局之說明"))
+        self.check(self.usable(throw), "the table comes back after help as it was")
 
     def throw_and_read(self, table):
         controls = self.controls

@@ -7,14 +7,17 @@
 # entry, the metainfo, the icons and the manual page, each valid; then starts the installed game
 # on a virtual X display as a user who cannot write the program's folder, plays a round with the
 # mouse and finds the save in that user's data directory.
-#   check_install.sh <build dir> <application id>
+#   check_install.sh <build dir> <application id> <source dir>
 set -euo pipefail
 build=$1
 id=$2
+source_dir=$3
 
 scratch=$(mktemp -d)
 # shellcheck source-path=SCRIPTDIR source=play.sh
 . "$(dirname "$0")/play.sh"
+# shellcheck source-path=SCRIPTDIR source=metainfo.sh
+. "$(dirname "$0")/metainfo.sh"
 cleanup() {
     stop_xvfb
     chmod -R u+w "$scratch" 2>/dev/null || true
@@ -46,11 +49,11 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" ||
     fail "desktop entry not valid"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
-    fail "metainfo not valid: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"
+check_metainfo "$prefix/share/metainfo/$id.metainfo.xml" "$prefix" "$source_dir"
 warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man6/dicora.6" \
     2>&1 >/dev/null) || fail "man cannot read the manual page: $warnings"
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+check_command_line "$prefix/bin:/usr/bin:/bin"
 grep -qx "Exec=dicora" "$prefix/share/applications/$id.desktop" || fail "Exec is not dicora"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "Icon is not $id"
 
@@ -87,7 +90,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 start_xvfb
-start_game "$home" /usr/bin:/bin "${run_as[@]}" "$prefix/bin/dicora"
+start_game "$home" /usr/bin:/bin "${run_as[@]}" "$prefix/bin/dicora" --zoom 100
 save=$home/.local/share/Dicora/Dicora/Dicora.dat
 play_round "$save"
 [ -z "$(ls -A "$prefix/bin" | grep -v '^dicora$')" ] || fail "the game wrote beside itself"

@@ -43,6 +43,8 @@ fi
 scratch=$(mktemp -d)
 # shellcheck source-path=SCRIPTDIR source=play.sh
 . "$(dirname "$0")/play.sh"
+# shellcheck source-path=SCRIPTDIR source=metainfo.sh
+. "$(dirname "$0")/metainfo.sh"
 
 installed_packages() {
     dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 ~ /^.i/ {print $2}' | sort
@@ -109,8 +111,7 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -
     /usr/share/man/man6/dicora.6.gz 2>&1 >/dev/null) || fail "man cannot read dicora.6: $warnings"
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 desktop-file-validate /usr/share/applications/$id.desktop || fail "desktop entry not valid"
-appstreamcli validate --no-net --pedantic /usr/share/metainfo/$id.metainfo.xml >/dev/null ||
-    fail "metainfo not valid"
+check_metainfo /usr/share/metainfo/$id.metainfo.xml /usr "$source_dir"
 
 # The desktop entry starts `dicora`: a player's PATH (Debian's default, /etc/login.defs) must
 # lead to /usr/games.
@@ -118,6 +119,7 @@ player_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs 2>/dev/nu
 player_path=${player_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games}
 [ "$(PATH=$player_path command -v dicora)" = /usr/games/dicora ] ||
     fail "dicora is not found as /usr/games/dicora on the PATH $player_path"
+check_command_line "$player_path"
 
 # A player: nobody, with a home of its own, starting the game by name as the desktop does.
 chmod 755 "$scratch"
@@ -126,7 +128,7 @@ mkdir -p "$home"
 chown nobody:nogroup "$home"
 start_xvfb
 start_game "$home" "$player_path" setpriv --reuid=nobody --regid=nogroup \
-    --clear-groups -- dicora
+    --clear-groups -- dicora --zoom 100
 save=$home/.local/share/Dicora/Dicora/Dicora.dat
 play_round "$save"
 stop_game
@@ -137,7 +139,7 @@ stop_game
 root_home=$scratch/root-home
 mkdir -p "$root_home/.local/share/Dicora/Dicora"
 cp "$save" "$root_home/.local/share/Dicora/Dicora/"
-start_game "$root_home" "$player_path" /usr/games/dicora
+start_game "$root_home" "$player_path" /usr/games/dicora --zoom 100
 window_of '^骰局$' >/dev/null # 載入進度嗎？
 xdotool search --onlyvisible --name '請於800X600' >/dev/null 2>&1 &&
     fail "root's game opened a fresh game instead of offering the saved one"

@@ -112,3 +112,17 @@ play_round() {
     [ "$money" = 9000 ] || [ "$money" = 11000 ] ||
         fail "the save holds \$$money, not \$9000 or \$11000"
 }
+
+# The installed command, started by name on the PATH as a player starts it, answers its command
+# line without any display: its version, and without a display how to start it on a virtual one,
+# naming it as it was started. check_command_line <PATH that finds it>
+check_command_line() {
+    local path=$1 out status
+    out=$(cd / && env -i HOME=/nonexistent PATH="$path" LANG=C.UTF-8 dicora --version 2>&1) ||
+        fail "dicora --version failed: $out"
+    [[ $out == "骰局 (dicora) "* ]] || fail "dicora --version printed: $out"
+    status=0
+    out=$(cd / && env -i HOME=/nonexistent PATH="$path" LANG=C.UTF-8 dicora 2>&1) || status=$?
+    [ "$status" -eq 1 ] && [[ $out == *"xvfb-run -a dicora"* ]] ||
+        fail "dicora with no display: exit $status, $out"
+}

@@ -7,6 +7,7 @@
 #include "game/frmsetting.h"
 #include "game/startup.h"
 #include "help/frmhelp.h"
+#include "platform/accessibility.h"
 #include "platform/gametext.h"
 #include "platform/vbwidgets.h"
 #include "table/betcodes.h"
@@ -89,6 +90,15 @@ QStringList announced() {
         if (t.type == QAccessible::ObjectShow && t.role == QAccessible::Notification)
             out << t.description;
     return out;
+}
+
+// What the table's announcements hold now, read from the hidden notifications themselves.
+QStringList announcementTexts(frmDicora& t) {
+    QStringList texts;
+    for (QWidget* w : t.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != t.lblMsg && reader(w)->role() == QAccessible::Notification)
+            texts << description(w);
+    return texts;
 }
 
 // Plays the throw to its end: closes each speech with a press, as the player does, and answers
@@ -508,15 +518,25 @@ void AccessibilityTest::aLoanAnnouncesTheTotal() {
 void AccessibilityTest::nothingIsAnnouncedWithoutAScreenReader() {
     TableFixture fx;
     frmDicora& t = fx.t();
+    // The updates Qt sends stop while no screen reader listens, so they cannot show an
+    // announcement made then; what the table's announcements hold can. Fill every place one can
+    // take first, so that one more could only write over an earlier one.
+    for (int said = 0; said < 100; ++said) {
+        const qsizetype before = announcementTexts(t).size();
+        accessibility::announce(t.lblState, QStringLiteral("已說 %1").arg(said));
+        if (announcementTexts(t).size() == before)
+            break;
+    }
+    const QStringList texts = announcementTexts(t);
+    QVERIFY(!texts.isEmpty());
     const QList<QObject*> children = t.children();
     turnOffAccessibility();
-    QAccessible::installUpdateHandler(listen);
     startRound(fx);
     pressOn(t.lblMoney[0]);
     pressOn(t.lblBig);
     throwAndPlayOut(fx);
     QVERIFY(turnOnAccessibility());
-    QCOMPARE(announced(), QStringList());
+    QCOMPARE(announcementTexts(t), texts);
     QCOMPARE(t.children(), children);
 }
 

@@ -36,7 +36,7 @@ private slots:
     void withNoSpeechShownPressesChangeNothing();
     void everyControlHasAnAccessibleName();
     void theAreasUseAKaiFace();
-    void windowHasCloseAndMinimiseButNoMaximise();
+    void windowHasCloseMinimiseAndMaximise();
 };
 
 void TableWindowTest::aFreshTableOpensWithTenThousandInChips() {
@@ -405,13 +405,15 @@ void TableWindowTest::theAreasUseAKaiFace() {
         QSKIP("no Kai face installed on this machine");
 }
 
-void TableWindowTest::windowHasCloseAndMinimiseButNoMaximise() {
+void TableWindowTest::windowHasCloseMinimiseAndMaximise() {
     TableFixture fx;
     const Qt::WindowFlags flags = fx.t().windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(fx.t().minimumSize(), fx.t().maximumSize());
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    // It resizes by its edges, never below the table at 100 %.
+    QCOMPARE(fx.t().minimumSize(), QSize(456, 303));
+    QCOMPARE(fx.t().maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 QTEST_MAIN(TableWindowTest)

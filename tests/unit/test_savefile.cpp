@@ -20,7 +20,10 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -391,17 +394,43 @@ TEST_F(SaveFile, failsUnderARegularFileAndLeavesTheSaveAlone) {
 }
 
 #ifdef Q_OS_UNIX
+// Root writes into any directory, whatever its mode: the save is tried by a child process that
+// first gives up root for the unprivileged user, so that the refusal is real for whoever runs
+// the test.
 TEST_F(SaveFile, failsInADirectoryItMayNotWriteAndLeavesTheSaveAlone) {
     const QByteArray old = hex(LayoutCases[1].bytes);
     ASSERT_TRUE(writeSaveFile(savePath(), old));
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-    const bool blocked = !QFileInfo(dir.path()).isWritable();
-    const bool written = writeSaveFile(savePath(), hex(LayoutCases[0].bytes));
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    if (!blocked)
-        GTEST_SKIP() << "this user writes into read-only directories";
-    EXPECT_FALSE(written);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    // Others may pass through the scratch folder and read the save, but nobody writes there.
+    ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+    const QByteArray fresh = hex(LayoutCases[0].bytes);
+
+    enum Outcome { Refused = 0, Written = 1, StillRoot = 2, CanStillWrite = 3, CannotReach = 4 };
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(StillRoot);
+        if (::access(folder.constData(), W_OK) == 0)
+            ::_exit(CanStillWrite);
+        // The refusal must come from the folder's mode, not from a folder above it out of reach.
+        if (::access(QFile::encodeName(savePath()).constData(), R_OK) != 0)
+            ::_exit(CannotReach);
+        ::_exit(writeSaveFile(savePath(), fresh) ? Written : Refused);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(folder.constData(), 0755);
+
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), StillRoot) << "the child could not give up root";
+    EXPECT_NE(WEXITSTATUS(status), CanStillWrite) << "the folder stayed writable";
+    EXPECT_NE(WEXITSTATUS(status), CannotReach) << "the scratch folder lies out of reach";
+    EXPECT_EQ(WEXITSTATUS(status), Refused);
     EXPECT_EQ(readAll(savePath()), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{SaveFileName});
 }
 
 // The disk fills up in the middle of a save: the file-size limit makes the write fail after a

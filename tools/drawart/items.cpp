@@ -9,15 +9,20 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr int kOversample = 8;
+// Drawn at 8x, then scaled down smoothly; the large sizes at no more than 2048 pixels.
+int oversampleFor(int size) {
+    return size <= 256 ? 8 : 2;
+}
 
 QImage transparentCanvas(int size) {
-    QImage img(size * kOversample, size * kOversample, QImage::Format_ARGB32_Premultiplied);
+    const int side = size * std::min(oversampleFor(size), std::max(2, 2048 / size));
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
@@ -230,13 +235,13 @@ void person(QPainter& p, QPointF headCentre, double scale, QColor colour, QColor
 
 } // namespace
 
-QImage drawChip(ChipColour colour) {
-    QImage big = transparentCanvas(32);
+QImage drawChip(ChipColour colour, int size) {
+    QImage big = transparentCanvas(size);
     QPainter p;
     beginPainter(p, big, 32);
     paintChipFace(p, QPointF(16, 16), 15.4, chipLook(colour), true);
     p.end();
-    return finish(big, 32);
+    return finish(big, size);
 }
 
 QImage drawTableIcon(int size) {

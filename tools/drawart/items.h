@@ -8,8 +8,8 @@
 
 enum class ChipColour { Silver, Red };
 
-// 32 x 32 chip seen from above, transparent outside the disc.
-QImage drawChip(ChipColour colour);
+// A chip seen from above, transparent outside the disc; 32 x 32 is the game's own size.
+QImage drawChip(ChipColour colour, int size = 32);
 // Main table window icon: three dice on green felt. size = 32 or 64.
 QImage drawTableIcon(int size);
 // Opponent-count dialog icon: players around a chip stack. size = 32 or 64.

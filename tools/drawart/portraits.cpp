@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr int kCanvas = 360; // drawn at 4x, then scaled down smoothly
+// Drawn at 4x (2x for the large sizes, which have pixels enough), then scaled down smoothly.
+int canvasFor(int size) {
+    return size * (size >= 180 ? 2 : 4);
+}
 constexpr double kHatch = -55;
 const QColor kInk(60, 38, 30);
 
@@ -2311,9 +2314,10 @@ const PortraitDef kPortraits[kPortraitCount] = {
 
 } // namespace
 
-QImage drawPortrait(int index) {
+QImage drawPortrait(int index, int size) {
     const PortraitDef& def = kPortraits[index];
-    QImage canvas(kCanvas, kCanvas, QImage::Format_RGB32);
+    const int side = canvasFor(size);
+    QImage canvas(side, side, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     const std::uint64_t seed = 0xD1CE0000ull + static_cast<std::uint64_t>(index) * 7919u;
     {
@@ -2322,6 +2326,6 @@ QImage drawPortrait(int index) {
     }
     if (!def.colour)
         pencilFinish(canvas, seed);
-    return canvas.scaled(90, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return canvas.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }

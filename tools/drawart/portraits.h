@@ -8,5 +8,5 @@
 
 constexpr int kPortraitCount = 20;
 
-// Returns a 90 x 90 RGB32 image of portrait `index` (0..19).
-QImage drawPortrait(int index);
+// Returns a size x size RGB32 image of portrait `index` (0..19); 90 x 90 is the game's own.
+QImage drawPortrait(int index, int size = 90);
