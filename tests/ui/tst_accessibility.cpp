@@ -428,8 +428,7 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked_data() {
     const QString ended = QStringLiteral("本局完結，可按開始");
     QTest::newRow("a gambler, the player wins on a number")
         << 1 << 0 << QStringLiteral("一")
-        << QStringList{QStringLiteral("職業賭徒買『一』\n＄100"),
-                       betting,
+        << QStringList{QStringLiteral("職業賭徒買『一』 ＄100 ") + betting,
                        hand1000,
                        hand1100,
                        QStringLiteral("玩家買『一』 ＄1100"),
@@ -444,8 +443,7 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked_data() {
     // The repayment is in the total the settlement tells; its box is an alert of its own.
     QTest::newRow("a gambler repays, then the player wins")
         << 1 << 14000 << QStringLiteral("一")
-        << QStringList{QStringLiteral("職業賭徒買『一』\n＄100"),
-                       betting,
+        << QStringList{QStringLiteral("職業賭徒買『一』 ＄100 ") + betting,
                        hand1000,
                        hand1100,
                        QStringLiteral("玩家買『一』 ＄1100"),
