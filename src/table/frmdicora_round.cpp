@@ -230,7 +230,7 @@ void frmDicora::tmrShowRnd_Timer() {
     if (RollTicks < 30) {
         for (int i = 0; i < 3; ++i)
             lblDisplay[i]->setCaption(
-                DrawCN(static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1)));
+                DrawCN(static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1)), false);
         return;
     }
     RollDone = true;

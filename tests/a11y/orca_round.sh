@@ -99,16 +99,19 @@ key() {
     press "$1"
     wait_for_speech "$from" "$2" "${3:-20}"
 }
-# No window manager: the window the game opens gets the keyboard's focus from here.
+# No window manager: the window the game opens gets the keyboard's focus from here, once it is
+# on the screen (before that X refuses the focus: BadMatch).
 focus_window() {
     local window
     for _ in $(seq 100); do
-        window=$(DISPLAY=$display xdotool search --name "^$1\.?\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
+        window=$(DISPLAY=$display xdotool search --onlyvisible --name "^$1\$" 2>/dev/null |
+            head -n 1 || true)
+        if [ -n "$window" ] && DISPLAY=$display xdotool windowfocus "$window" 2>/dev/null; then
+            return 0
+        fi
         sleep 0.1
     done
-    [ -n "$window" ] || fail "no window $1"
-    DISPLAY=$display xdotool windowfocus "$window"
+    fail "no window $1 to focus"
 }
 # Opens the table and waits until Orca has said it and the total.
 open_table() {

@@ -360,12 +360,13 @@ void AccessibilityTest::aRoundIsToldAsItHappens() {
              (QStringList{QStringLiteral("電腦下注完畢："), QStringLiteral("電腦說話中："),
                           QStringLiteral("你賺了$2200")}));
     QVERIFY(state.first().startsWith(QStringLiteral("職業賭徒")));
-    // The roll, then the faces the dice came to rest on.
+    // The faces the dice came to rest on; never the roll's, whose thirty steps a second would
+    // flood a screen reader's queue until it dropped the notifications.
     const QString faces[3] = {QStringLiteral("一"), QStringLiteral("一"), QStringLiteral("二")};
     for (int die = 0; die < 3; ++die) {
         const QStringList shown =
             toldOf(QStringLiteral("骰子%1").arg(die + 1), QAccessible::DescriptionChanged);
-        QCOMPARE(shown.size(), 1 + 29 + 1); // "？" at the start, the roll, the reveal
+        QCOMPARE(shown.size(), 1 + 1); // "？" at the start, the reveal
         QCOMPARE(shown.first(), QStringLiteral("？"));
         QCOMPARE(shown.last(), faces[die]);
     }
