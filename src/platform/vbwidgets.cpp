@@ -96,10 +96,12 @@ VbLabel::VbLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(false);
 }
 
-void VbLabel::setCaption(const QString& caption) {
+void VbLabel::setCaption(const QString& caption, bool told) {
     const QString before = text();
     caption_ = caption;
     setText(displayText(caption));
+    if (!told)
+        return;
     // Every setting is told, also one that repeats what was shown (the last face of the roll
     // may be the face the dice come to rest on): it is the moment the game shows it.
     announceShownChange(this);

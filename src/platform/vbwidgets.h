@@ -68,7 +68,9 @@ class VbLabel : public QLabel, public VbControl {
 public:
     explicit VbLabel(QWidget* parent = nullptr);
 
-    void setCaption(const QString& caption);
+    // A screen reader is told of every caption but a passing one (`told` false: the faces of a
+    // roll, which would flood its queue until it dropped what it must say).
+    void setCaption(const QString& caption, bool told = true);
     const QString& caption() const { return caption_; }
     QString tag;
 

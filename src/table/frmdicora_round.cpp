@@ -28,16 +28,23 @@ QCoro::Task<> frmDicora::cmdGameStart_Click() {
         Dice[i] = static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1);
         lblDisplay[i]->setCaption(QStringLiteral("？"));
     }
+    // The bets are shown one by one as the chips fly, and told together once all have landed:
+    // the player can do nothing meanwhile, and one notification is one word "notification".
+    lblState->announcesCaption = false;
+    QStringList bets;
     const int count = game.HowPeople;
     for (int seat = 1; seat <= count; ++seat) {
         if (!game.Players[seat].seated())
             continue;
         ComPlay(static_cast<std::int16_t>(seat));
+        bets << lblState->text().replace(QChar('\n'), QChar(' '));
         co_await waitMoveDone();
         if (Ended)
             co_return;
     }
     lblState->setCaption(QStringLiteral("電腦下注完畢："));
+    lblState->announcesCaption = true;
+    tell((bets << lblState->text()).join(QChar(' ')));
     showRoundPhase(RoundPhase::PlayersBetting);
     emit roundStepFinished();
 }
@@ -243,7 +250,7 @@ void frmDicora::tmrShowRnd_Timer() {
         pace::waitForTick(tmrShowRnd, rollPace_, RollTickMilliseconds, RollTicks, rollClock_);
         for (int i = 0; i < 3; ++i)
             lblDisplay[i]->setCaption(
-                DrawCN(static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1)));
+                DrawCN(static_cast<std::int16_t>(floorTimes(game.Rnd(), 6.0f) + 1)), false);
         return;
     }
     RollDone = true;

@@ -32,8 +32,14 @@ before_cleanup() {
     [ ! -s "$transcript" ] || cat "$transcript"
 }
 
+# Orca refuses to start beside another Orca of the same user, which it looks for with pgrep
+# across the whole machine (another desktop's, another run's); on this private desktop it is
+# alone, and is shown a pgrep that finds none.
+mkdir -p "$scratch/orca-bin"
+printf '#!/bin/sh\nexit 1\n' >"$scratch/orca-bin/pgrep"
+chmod +x "$scratch/orca-bin/pgrep"
 # Orca writes its debug log in blocks; opened line-buffered it can be read as it speaks.
-"${base_env[@]}" /usr/bin/python3 -c '
+"${base_env[@]}" PATH="$scratch/orca-bin:/usr/bin:/bin" /usr/bin/python3 -c '
 import builtins, runpy, sys
 log, plain_open = sys.argv[1], builtins.open
 def line_buffered(file, mode="r", *args, **kwargs):
@@ -93,16 +99,19 @@ key() {
     press "$1"
     wait_for_speech "$from" "$2" "${3:-20}"
 }
-# No window manager: the window the game opens gets the keyboard's focus from here.
+# No window manager: the window the game opens gets the keyboard's focus from here, once it is
+# on the screen (before that X refuses the focus: BadMatch).
 focus_window() {
     local window
     for _ in $(seq 100); do
-        window=$(DISPLAY=$display xdotool search --name "^$1\.?\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
+        window=$(DISPLAY=$display xdotool search --onlyvisible --name "^$1\$" 2>/dev/null |
+            head -n 1 || true)
+        if [ -n "$window" ] && DISPLAY=$display xdotool windowfocus "$window" 2>/dev/null; then
+            return 0
+        fi
         sleep 0.1
     done
-    [ -n "$window" ] || fail "no window $1"
-    DISPLAY=$display xdotool windowfocus "$window"
+    fail "no window $1 to focus"
 }
 # Opens the table and waits until Orca has said it and the total.
 open_table() {
@@ -126,7 +135,7 @@ play_out() {
 
 # A round with the smallest bet: $100 on 大, by the keys that go straight there.
 round() {
-    key space "^電腦下注完畢：" 40
+    key space "^([^ ]+買『[^』]+』 ＄[0-9]+ ){3}電腦下注完畢：" 40
     key c '^\$100籌碼 X[0-9]+ push button'
     key space "^手上 \\\$100\.?\$"
     key x '^\$1000籌碼 X[0-9]+ push button'
@@ -159,7 +168,7 @@ key F5 "^你(賺|輸)了$amount 總金 $amount 本局完結，可按開始\.?\$"
 key F6 "^[^ ]+： /"
 
 # The second round: a refused chip, a listing, help and the arrows on the way.
-key space "^電腦下注完畢：" 40
+key space "^([^ ]+買『[^』]+』 ＄[0-9]+ ){3}電腦下注完畢：" 40
 key z '^\$10000籌碼 X0( push button)?\.?$'
 key space "^沒有\\\$10000籌碼\.?\$"
 key Left "^圍六( .+)? push button"

@@ -360,12 +360,13 @@ void AccessibilityTest::aRoundIsToldAsItHappens() {
              (QStringList{QStringLiteral("電腦下注完畢："), QStringLiteral("電腦說話中："),
                           QStringLiteral("你賺了$2200")}));
     QVERIFY(state.first().startsWith(QStringLiteral("職業賭徒")));
-    // The roll, then the faces the dice came to rest on.
+    // The faces the dice came to rest on; never the roll's, whose thirty steps a second would
+    // flood a screen reader's queue until it dropped the notifications.
     const QString faces[3] = {QStringLiteral("一"), QStringLiteral("一"), QStringLiteral("二")};
     for (int die = 0; die < 3; ++die) {
         const QStringList shown =
             toldOf(QStringLiteral("骰子%1").arg(die + 1), QAccessible::DescriptionChanged);
-        QCOMPARE(shown.size(), 1 + 29 + 1); // "？" at the start, the roll, the reveal
+        QCOMPARE(shown.size(), 1 + 1); // "？" at the start, the reveal
         QCOMPARE(shown.first(), QStringLiteral("？"));
         QCOMPARE(shown.last(), faces[die]);
     }
@@ -428,8 +429,7 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked_data() {
     const QString ended = QStringLiteral("本局完結，可按開始");
     QTest::newRow("a gambler, the player wins on a number")
         << 1 << 0 << QStringLiteral("一")
-        << QStringList{QStringLiteral("職業賭徒買『一』\n＄100"),
-                       betting,
+        << QStringList{QStringLiteral("職業賭徒買『一』 ＄100 ") + betting,
                        hand1000,
                        hand1100,
                        QStringLiteral("玩家買『一』 ＄1100"),
@@ -444,8 +444,7 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked_data() {
     // The repayment is in the total the settlement tells; its box is an alert of its own.
     QTest::newRow("a gambler repays, then the player wins")
         << 1 << 14000 << QStringLiteral("一")
-        << QStringList{QStringLiteral("職業賭徒買『一』\n＄100"),
-                       betting,
+        << QStringList{QStringLiteral("職業賭徒買『一』 ＄100 ") + betting,
                        hand1000,
                        hand1100,
                        QStringLiteral("玩家買『一』 ＄1100"),
