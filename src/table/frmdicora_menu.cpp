@@ -14,6 +14,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,9 +29,17 @@ void desktopColours(QWidget* widget) {
     widget->setPalette(colours);
 }
 
+// The desktop's face, as every program's menus have it: the game's face and its zoom are the
+// table's, and the menus keep their size at every zoom (a face in points, which the zoom leaves
+// alone), so the bar keeps its height.
+void desktopFont(QWidget* widget) {
+    widget->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+}
+
 template <typename Parent> QMenu* addMenu(Parent* parent, const QString& title) {
     QMenu* menu = parent->addMenu(title);
     desktopColours(menu);
+    desktopFont(menu);
     return menu;
 }
 
@@ -124,9 +133,7 @@ void frmDicora::buildMenus() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setAccessibleName(QStringLiteral("功能表"));
     desktopColours(menuBar_);
-    // The desktop's face for menus too, which the zoom leaves alone (a face of the desktop's
-    // size in points, not the table's in pixels): the bar keeps its height at every zoom.
-    menuBar_->setFont(QApplication::font(menuBar_));
+    desktopFont(menuBar_);
     menuBar_->setAutoFillBackground(true);
     QMenu* game = addMenu(menuBar_, QStringLiteral("遊戲(&G)"));
     QAction* results = game->addAction(QStringLiteral("戰績(&R)…"), this, &frmDicora::showResults);
