@@ -269,7 +269,7 @@ void zoomToPaint(frmDicora* t) {
 // Rounds at each of the player's paces; a round's wait is its flights and its roll.
 void eachPace(Autopilot& pilot) {
     constexpr int RoundsEach = 3;
-    for (const pace::Pace p : {pace::Pace::Normal, pace::Pace::Fast, pace::Pace::Instant}) {
+    for (const pace::Pace p : pace::Paces) {
         pace::setPace(p);
         const QByteArray name = pace::nameOf(p).toLatin1();
         std::vector<double> waits;

@@ -69,35 +69,39 @@ bool instant() {
     return playerPace == Pace::Instant;
 }
 
+namespace {
+// Each pace's name on the command line and in the settings, and its caption in the menu.
+struct PaceWords {
+    Pace pace;
+    const char* name;
+    const char* caption;
+};
+constexpr PaceWords Words[] = {{Pace::Normal, "normal", "正常"},
+                               {Pace::Fast, "fast", "快"},
+                               {Pace::Instant, "instant", "極快"}};
+static_assert(std::size(Words) == Paces.size());
+
+const PaceWords& wordsOf(Pace pace) {
+    for (const PaceWords& words : Words)
+        if (words.pace == pace)
+            return words;
+    return Words[0];
+}
+} // namespace
+
 QString nameOf(Pace pace) {
-    switch (pace) {
-    case Pace::Fast:
-        return QStringLiteral("fast");
-    case Pace::Instant:
-        return QStringLiteral("instant");
-    case Pace::Normal:
-        break;
-    }
-    return QStringLiteral("normal");
+    return QString::fromLatin1(wordsOf(pace).name);
 }
 
 std::optional<Pace> fromName(const QString& name) {
-    for (const Pace pace : {Pace::Normal, Pace::Fast, Pace::Instant})
-        if (name == nameOf(pace))
-            return pace;
+    for (const PaceWords& words : Words)
+        if (name == QLatin1String(words.name))
+            return words.pace;
     return std::nullopt;
 }
 
 QString caption(Pace pace) {
-    switch (pace) {
-    case Pace::Fast:
-        return QStringLiteral("快");
-    case Pace::Instant:
-        return QStringLiteral("極快");
-    case Pace::Normal:
-        break;
-    }
-    return QStringLiteral("正常");
+    return QString::fromUtf8(wordsOf(pace).caption);
 }
 
 Pace remembered() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
 class QElapsedTimer;
@@ -15,6 +16,8 @@ namespace pace {
 // 正常 the game's own pace; 快 four times as fast; 極快 no animation at all: every chip and die
 // is at once where it ends.
 enum class Pace { Normal, Fast, Instant };
+// Every pace, the game's own first, as the menu lists them.
+inline constexpr std::array<Pace, 3> Paces = {Pace::Normal, Pace::Fast, Pace::Instant};
 
 // An animation tick at the player's pace and the tests' speed-up together.
 int milliseconds(int gameMilliseconds);

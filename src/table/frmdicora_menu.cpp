@@ -48,7 +48,7 @@ template <typename Parent> QMenu* addMenu(Parent* parent, const QString& title) 
 void addPaceMenu(QMenu* settings) {
     QMenu* paceMenu = addMenu(settings, QStringLiteral("速度(&P)"));
     auto* paces = new QActionGroup(paceMenu);
-    for (const pace::Pace p : {pace::Pace::Normal, pace::Pace::Fast, pace::Pace::Instant}) {
+    for (const pace::Pace p : pace::Paces) {
         QAction* action = paceMenu->addAction(pace::caption(p));
         action->setCheckable(true);
         action->setActionGroup(paces);
