@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 TableFixture::TableFixture(int howPeople, std::array<std::int16_t, 10> cast) {
@@ -58,4 +60,18 @@ QStringList tableSnapshot(const frmDicora& t) {
       << QString::number(chip->left()) << QString::number(chip->top()) << chip->tag
       << chip->toolTip() << QString::number(t.Speaking());
     return s;
+}
+
+void startRound(TableFixture& fx) {
+    QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
+    clickOn(fx.t().cmdGameStart);
+    QVERIFY(waitUntil([&] { return finished.count() > 0; }));
+    QCoreApplication::processEvents();
+}
+
+QWidget* controlNamed(frmDicora& t, const QString& name) {
+    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->accessibleName() == name)
+            return w;
+    return nullptr;
 }

@@ -37,6 +37,13 @@ struct TableFixture {
     QString savePath() const;
 };
 
+// Presses 開始 and waits until the round's first step is done: the computer gamblers have bet
+// and the player's betting time has begun.
+void startRound(TableFixture& fx);
+
+// A control of the table by its accessible name (a bet area, a wallet chip, a label), or none.
+QWidget* controlNamed(frmDicora& t, const QString& name);
+
 // Everything a press may change on the table, as text to compare before and after: the state
 // line, the dice, the hand, the total and the counts, the hand's value, the player's money and
 // stake, the cursor, the window's height, the player's chip and whether a gambler speaks.

@@ -23,25 +23,12 @@
 
 namespace {
 
-QWidget* control(frmDicora& t, const QString& name) {
-    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->accessibleName() == name)
-            return w;
-    return nullptr;
-}
-
 QAccessibleInterface* reader(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
 QString description(QObject* object) {
     return reader(object)->text(QAccessible::Description);
-}
-
-void startRound(TableFixture& fx) {
-    QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
-    clickOn(fx.t().cmdGameStart);
-    QVERIFY(waitUntil([&] { return finished.count() > 0; }));
 }
 
 // What a screen reader was told, in order: the event, the control's name, its description then.
@@ -224,7 +211,7 @@ void AccessibilityTest::everyControlReadsAsItShows() {
     fx.random.set({0.0f, 0.0f, 0.2f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.5f});
     startRound(fx);
     pressOn(t.lblMoney[1]);
-    QWidget* w = control(t, name);
+    QWidget* w = controlNamed(t, name);
     QVERIFY(w);
     QAccessibleInterface* iface = reader(w);
     QVERIFY(iface);
@@ -319,7 +306,7 @@ void AccessibilityTest::actionsDoWhatTheMouseDoes() {
             t.setClientHeight(frmDicora::FullHeight);
             t.MsgScr(1, 0);
         }
-        QWidget* w = control(t, target);
+        QWidget* w = controlNamed(t, target);
         QVERIFY(w && w->isVisible());
         if (fx == &mouse) {
             pressOn(w, menu ? Qt::RightButton : Qt::LeftButton);
@@ -470,8 +457,8 @@ void AccessibilityTest::aRoundIsAnnouncedUnasked() {
     startRound(fx);
     QCoreApplication::processEvents();
     // Each press a moment of its own, as a player's presses are.
-    for (QWidget* pressed : {control(t, QStringLiteral("$1000籌碼")),
-                             control(t, QStringLiteral("$100籌碼")), control(t, area)}) {
+    for (QWidget* pressed : {controlNamed(t, QStringLiteral("$1000籌碼")),
+                             controlNamed(t, QStringLiteral("$100籌碼")), controlNamed(t, area)}) {
         pressOn(pressed);
         QCoreApplication::processEvents();
     }

@@ -34,19 +34,6 @@ void repeat(QWidget* target, int key) {
     QApplication::sendEvent(target, &press);
 }
 
-QWidget* control(frmDicora& t, const QString& name) {
-    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->accessibleName() == name)
-            return w;
-    return nullptr;
-}
-
-void startRound(TableFixture& fx) {
-    QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
-    clickOn(fx.t().cmdGameStart);
-    QVERIFY(waitUntil([&] { return finished.count() > 0; }));
-}
-
 // The controls the focus stops at, in order, starting from the first one of the fixed order.
 QStringList tabStops(frmDicora& t, int key) {
     QStringList stops;
@@ -235,7 +222,7 @@ void KeyboardTest::keysPressAsTheMouseDoes() {
         frmDicora& t = fx->t();
         startRound(*fx);
         prepare(t, static_cast<Setup>(setup));
-        QWidget* w = control(t, target);
+        QWidget* w = controlNamed(t, target);
         QVERIFY(w && w->isVisible());
         if (fx == &mouse) {
             pressOn(w, static_cast<Qt::MouseButton>(button));
@@ -365,7 +352,7 @@ void KeyboardTest::arrowsMoveBetweenNeighbours() {
     QFETCH(QString, end);
     TableFixture fx;
     frmDicora& t = fx.t();
-    control(t, start)->setFocus();
+    controlNamed(t, start)->setFocus();
     type(t, key);
     QCOMPARE(t.focusWidget()->accessibleName(), end);
     // Arrows turn the keyboard cues on, like any key (a button draws its own focus).
@@ -490,7 +477,7 @@ void KeyboardTest::closingHelpReturnsTheFocus() {
     QFETCH(bool, escape);
     TableFixture fx;
     frmDicora& t = fx.t();
-    QWidget* w = control(t, focused);
+    QWidget* w = controlNamed(t, focused);
     w->setFocus();
     if (w == t.cmdHelp)
         type(t, Qt::Key_Return);

@@ -26,12 +26,6 @@ void checkPhase(frmDicora& t, RoundPhase phase) {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
-void startRound(TableFixture& fx) {
-    QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
-    clickOn(fx.t().cmdGameStart);
-    QVERIFY(waitUntil([&] { return finished.count() > 0; }));
-}
-
 // Takes chips worth the stake ($100 chips) and drops them on an area.
 void bet(frmDicora& t, int stake, QWidget* area) {
     for (int i = 0; i < stake / 100; ++i)

@@ -21,13 +21,6 @@
 
 namespace {
 
-QWidget* control(frmDicora& t, const QString& name) {
-    for (QWidget* w : t.tableArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->accessibleName() == name)
-            return w;
-    return nullptr;
-}
-
 // What a screen reader was told unasked, in order: every notification shown, with what it said.
 QStringList notices;
 // The controls a screen reader was told have a new name.
@@ -59,13 +52,6 @@ QStringList told() {
 
 void type(frmDicora& t, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(t.windowHandle(), static_cast<Qt::Key>(key), modifiers);
-    QCoreApplication::processEvents();
-}
-
-void startRound(TableFixture& fx) {
-    QSignalSpy finished(fx.table.get(), &frmDicora::roundStepFinished);
-    clickOn(fx.t().cmdGameStart);
-    QVERIFY(waitUntil([&] { return finished.count() > 0; }));
     QCoreApplication::processEvents();
 }
 
@@ -176,7 +162,7 @@ void ScreenReaderTest::everyPressIsTold() {
     int pressed = 0;
     for (QString name : presses) {
         const bool right = name.startsWith(QChar('+'));
-        pressOn(control(t, name.remove(QChar('+'))), right ? Qt::RightButton : Qt::LeftButton);
+        pressOn(controlNamed(t, name.remove(QChar('+'))), right ? Qt::RightButton : Qt::LeftButton);
         QCOMPARE(told().size(), ++pressed);
     }
     QCOMPARE(told(), expected);
@@ -348,7 +334,7 @@ void ScreenReaderTest::aMoveThatCannotGoFurtherSaysSo() {
     QFETCH(QString, told);
     TableFixture fx;
     frmDicora& t = fx.t();
-    QWidget* w = control(t, start);
+    QWidget* w = controlNamed(t, start);
     w->setFocus();
     listenFromNow();
     type(t, key);
